@@ -287,7 +287,6 @@ std::string StorageContainer::ToXml() const {
 }
 
 void StorageContainer::FromXml(const pugi::xml_node& gameObjNode) {
-    const std::string_view listTag = ValueKindTag(ValueKind::StringList);
     for (pugi::xml_node element : gameObjNode.children()) {
         if (element.type() != pugi::node_element) continue;
         pugi::xml_attribute name = element.attribute("name");
@@ -297,7 +296,7 @@ void StorageContainer::FromXml(const pugi::xml_node& gameObjNode) {
         if (ContainsKey(key)) continue;  // the first element of a name wins
         ValueKind kind = ValueKindFromTag(element.attribute("valuetype").value());
         StringListPtr list;
-        if (kind == ValueKind::StringList || element.attribute("valuetype").value() == listTag) {
+        if (kind == ValueKind::StringList) {
             list = std::make_shared<StringList>();
             for (pugi::xml_node item : element.children("item")) list->push_back(TextContent(item));
         }

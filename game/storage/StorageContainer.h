@@ -22,7 +22,9 @@ namespace game {
 /// A failed add or get changes nothing and is remembered (the first failure) for the caller to check.
 class StorageContainer {
   public:
+    /// An empty container with no scene-object name and no failure.
     StorageContainer() = default;
+    /// Move-only: a container owns its properties, whose pointers stay valid across moves.
     StorageContainer(const StorageContainer&) = delete;
     StorageContainer& operator=(const StorageContainer&) = delete;
     StorageContainer(StorageContainer&&) noexcept = default;
