@@ -1,0 +1,23 @@
+#pragma once
+// Quality settings of the Renderer (a graphics preset chooses them) and per-frame statistics.
+
+namespace eng {
+
+/// Quality knobs; Renderer::SetSettings clamps them to supported values.
+struct RenderSettings {
+    float renderScale = 1.0f;     ///< 0.25..2, scene resolution relative to the drawable
+    int msaaSamples = 0;          ///< 0 (off), 2, 4 or 8
+    int shadowResolution = 2048;  ///< 0 = shadows off, else 512..4096
+    bool fog = true;              ///< allow fog when the render list asks for it
+};
+
+/// Counters of the last rendered frame.
+struct RenderStats {
+    int drawCalls = 0;        ///< every glDraw* call of the frame, all passes
+    int shadowDrawCalls = 0;  ///< of which in the shadow pass
+    int batches = 0;          ///< mesh+material groups in the main pass
+    int instances = 0;        ///< instances drawn in the main pass
+    long long triangles = 0;  ///< triangles submitted in the main pass
+};
+
+}  // namespace eng

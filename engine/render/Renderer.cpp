@@ -1,0 +1,683 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <unordered_map>
+
+#include "engine/render/CameraMath.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Window.h"
+#include "engine/render/gfx/SceneTarget.h"
+#include "engine/render/gfx/ShaderProgram.h"
+#include "engine/render/gfx/ShaderSources.h"
+#include "engine/render/gfx/ShadowMap.h"
+#include "engine/render/gfx/SlotStore.h"
+#include "engine/render/gfx/SpriteBuilder.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kInstanceFloats = 24;  // model matrix, tint, additive
+constexpr GLuint kInstanceAttrib = 3;
+
+struct MeshRecord {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei indexCount = 0;
+    Vector3 centre;
+    float radius = 0;
+};
+
+struct TextureRecord {
+    GLuint texture = 0;
+};
+
+glm::mat4 ToGlm(const Matrix4x4& m) {
+    glm::mat4 r;
+    std::memcpy(glm::value_ptr(r), &m.m[0][0], sizeof(float) * 16);
+    return r;
+}
+
+glm::vec3 ToGlm(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+
+// Six planes (xyz normal, w offset) of the volume clip space maps to [-1, 1]^3.
+struct Frustum {
+    glm::vec4 planes[6];
+    explicit Frustum(const glm::mat4& m) {
+        glm::vec4 r0{m[0][0], m[1][0], m[2][0], m[3][0]}, r1{m[0][1], m[1][1], m[2][1], m[3][1]};
+        glm::vec4 r2{m[0][2], m[1][2], m[2][2], m[3][2]}, r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+        glm::vec4 p[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+        for (int i = 0; i < 6; ++i) planes[i] = p[i] / glm::length(glm::vec3(p[i]));
+    }
+    bool Sphere(const glm::vec3& c, float r) const {
+        for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
+        return true;
+    }
+};
+
+// Instances of one mesh+material pair collected for this frame.
+struct Batch {
+    MeshRecord* mesh = nullptr;
+    Material* material = nullptr;
+    std::vector<uint32_t> visible;               // indices into the render list, camera-culled
+    std::vector<uint32_t> casters;               // light-culled
+    size_t visibleOffset = 0, casterOffset = 0;  // in instances, into the instance buffer
+    float sortDistance = 0;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    bool es = false;
+    RenderSettings settings;
+    RenderStats stats;
+    gfx::SlotStore<MeshRecord> meshes;
+    gfx::SlotStore<TextureRecord> textures;
+    gfx::SlotStore<Material> materials;
+    gfx::ShaderProgram lit, shadow, sky, sprite;
+    gfx::ShadowMap shadowMap;
+    gfx::SceneTarget target;
+    GLuint whiteTexture = 0, dummyShadow = 0, emptyVao = 0;
+    GLuint instanceBuffer = 0, spriteVao = 0, spriteBuffer = 0;
+    size_t instanceCapacity = 0, spriteCapacity = 0;
+    std::vector<Batch> batches;
+    std::unordered_map<uint64_t, uint32_t> batchIndex;
+    std::vector<float> instanceData;
+    std::vector<gfx::SpriteVertex> spriteData;
+    std::vector<uint32_t> order;
+
+    ~Impl() {
+        meshes.ForEach([](MeshRecord& m) {
+            glDeleteVertexArrays(1, &m.vao);
+            glDeleteBuffers(1, &m.vbo);
+            glDeleteBuffers(1, &m.ebo);
+        });
+        textures.ForEach([](TextureRecord& t) { glDeleteTextures(1, &t.texture); });
+        GLuint tex[2] = {whiteTexture, dummyShadow};
+        glDeleteTextures(2, tex);
+        GLuint vaos[2] = {emptyVao, spriteVao};
+        glDeleteVertexArrays(2, vaos);
+        GLuint bufs[2] = {instanceBuffer, spriteBuffer};
+        glDeleteBuffers(2, bufs);
+    }
+
+    void Draw(GLenum mode, GLsizei count, GLsizei instances, bool shadowPass) {
+        if (instances > 0)
+            glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, nullptr, instances);
+        else
+            glDrawArrays(mode, 0, count);
+        ++stats.drawCalls;
+        if (shadowPass) ++stats.shadowDrawCalls;
+    }
+
+    void BindInstances(size_t offsetInstances) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const GLsizei stride = kInstanceFloats * sizeof(float);
+        for (GLuint i = 0; i < 6; ++i) {
+            size_t off = (offsetInstances * kInstanceFloats + i * 4) * sizeof(float);
+            glVertexAttribPointer(kInstanceAttrib + i, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(off));
+        }
+    }
+
+    void CollectBatches(const RenderList& list, const Frustum& view, const Frustum* light) {
+        for (Batch& b : batches) {
+            b.visible.clear();
+            b.casters.clear();
+        }
+        batchIndex.clear();
+        size_t used = 0;
+        for (uint32_t i = 0; i < list.instances.size(); ++i) {
+            const RenderInstance& inst = list.instances[i];
+            MeshRecord* mesh = meshes.Get(inst.mesh.value);
+            Material* mat = materials.Get(inst.material.value);
+            if (!mesh || !mat) continue;
+            uint64_t key = (static_cast<uint64_t>(inst.mesh.value) << 32) | inst.material.value;
+            auto [it, inserted] = batchIndex.try_emplace(key, static_cast<uint32_t>(used));
+            if (inserted) {
+                if (batches.size() <= used) batches.emplace_back();
+                batches[used].mesh = mesh;
+                batches[used].material = mat;
+                ++used;
+            }
+            Batch& b = batches[it->second];
+            const auto& m = inst.model.m;
+            glm::vec3 c{
+                m[0][0] * mesh->centre.x + m[1][0] * mesh->centre.y + m[2][0] * mesh->centre.z + m[3][0],
+                m[0][1] * mesh->centre.x + m[1][1] * mesh->centre.y + m[2][1] * mesh->centre.z + m[3][1],
+                m[0][2] * mesh->centre.x + m[1][2] * mesh->centre.y + m[2][2] * mesh->centre.z + m[3][2]};
+            float s2 = 0;
+            for (int col = 0; col < 3; ++col)
+                s2 = std::max(s2, m[col][0] * m[col][0] + m[col][1] * m[col][1] + m[col][2] * m[col][2]);
+            float r = mesh->radius * std::sqrt(s2);
+            if (view.Sphere(c, r)) b.visible.push_back(i);
+            if (light && mat->castShadows && !mat->transparent && light->Sphere(c, r)) b.casters.push_back(i);
+        }
+        batches.resize(used);
+    }
+
+    void WriteInstance(const RenderInstance& inst) {
+        float* dst = instanceData.data() + instanceData.size();
+        instanceData.resize(instanceData.size() + kInstanceFloats);
+        dst = instanceData.data() + instanceData.size() - kInstanceFloats;
+        std::memcpy(dst, &inst.model.m[0][0], 16 * sizeof(float));
+        const Color& t = inst.tint;
+        const Color& a = inst.additive;
+        float extra[8] = {t.r, t.g, t.b, t.a, a.r, a.g, a.b, a.a};
+        std::memcpy(dst + 16, extra, sizeof(extra));
+    }
+
+    void UploadInstances(const RenderList& list, Vector3 camPos) {
+        instanceData.clear();
+        size_t count = 0;
+        for (Batch& b : batches) {
+            if (b.material->transparent) {
+                // Back to front within the batch; the batch itself sorts by its farthest member.
+                auto dist = [&](uint32_t i) {
+                    const auto& m = list.instances[i].model.m;
+                    Vector3 p{m[3][0], m[3][1], m[3][2]};
+                    return (p - camPos).SqrMagnitude();
+                };
+                std::sort(b.visible.begin(), b.visible.end(),
+                          [&](uint32_t x, uint32_t y) { return dist(x) > dist(y); });
+                b.sortDistance = b.visible.empty() ? 0 : dist(b.visible.front());
+            }
+            b.visibleOffset = count;
+            for (uint32_t i : b.visible) WriteInstance(list.instances[i]);
+            count += b.visible.size();
+            b.casterOffset = count;
+            for (uint32_t i : b.casters) WriteInstance(list.instances[i]);
+            count += b.casters.size();
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        size_t bytes = instanceData.size() * sizeof(float);
+        if (bytes > instanceCapacity) {
+            instanceCapacity = std::max(bytes, instanceCapacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
+        } else {
+            // Orphan the old storage so the driver need not wait for last frame's draws.
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
+        }
+        if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData.data());
+    }
+
+    // Fits an orthographic light volume around the visible part of the view up to the shadow distance,
+    // snapped to whole texels so shadow edges do not crawl when the camera moves.
+    glm::mat4 LightMatrix(const RenderList& list, float& texelWorld) const {
+        const CameraView& cam = list.camera;
+        float dist = std::min(list.light.shadowDistance, cam.farClip);
+        float tanY = std::tan(std::clamp(cam.fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
+        float aspect = static_cast<float>(std::max(cam.viewportWidth, 1)) / std::max(cam.viewportHeight, 1);
+        float tanX = tanY * aspect;
+        float farHalfDiag = dist * std::sqrt(tanX * tanX + tanY * tanY);
+        // Centre along the view axis that balances near and far corners of the slice.
+        float along = std::min(dist, 0.5f * dist * (1.0f + tanX * tanX + tanY * tanY));
+        float radius = std::sqrt((dist - along) * (dist - along) + farHalfDiag * farHalfDiag);
+        radius = std::max(radius, along);
+        Vector3 fwd = cam.rotation.Normalized() * Vector3::Forward();
+        glm::vec3 centre = ToGlm(cam.position + fwd * along);
+        glm::vec3 l = glm::normalize(
+            ToGlm(list.light.direction.SqrMagnitude() > 0 ? list.light.direction : Vector3::Down()));
+        glm::vec3 up = std::fabs(l.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        float back = radius + 80.0f;  // casters behind the slice, towards the light
+        glm::mat4 view = glm::lookAtLH(centre - l * back, centre, up);
+        glm::mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, back + radius);
+        glm::mat4 vp = proj * view;
+        float half = static_cast<float>(shadowMap.Size()) * 0.5f;
+        glm::vec4 origin = vp * glm::vec4(0, 0, 0, 1);
+        glm::vec2 texel = glm::vec2(origin) * half;
+        glm::vec2 snap = (glm::round(texel) - texel) / half;
+        proj[3][0] += snap.x;
+        proj[3][1] += snap.y;
+        texelWorld = 2.0f * radius / std::max(static_cast<float>(shadowMap.Size()), 1.0f);
+        return proj * view;
+    }
+
+    void ShadowPass(const glm::mat4& lightVP) {
+        shadowMap.BeginPass();
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 3.0f);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        shadow.Use();
+        glUniformMatrix4fv(shadow.Location("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
+        for (Batch& b : batches) {
+            if (b.casters.empty()) continue;
+            glBindVertexArray(b.mesh->vao);
+            BindInstances(b.casterOffset);
+            Draw(GL_TRIANGLES, b.mesh->indexCount, static_cast<GLsizei>(b.casters.size()), true);
+        }
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    void SetFrameUniforms(const RenderList& list, const glm::mat4& viewProj, const glm::mat4& lightVP,
+                          bool shadowsOn, float texelWorld) {
+        lit.Use();
+        glUniformMatrix4fv(lit.Location("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniformMatrix4fv(lit.Location("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
+        glUniform1f(lit.Location("uShadowNormalOffset"), texelWorld * 1.5f);
+        glUniform1i(lit.Location("uTexture"), 0);
+        glUniform1i(lit.Location("uShadowMap"), 1);
+        Vector3 toLight = (-list.light.direction).Normalized();
+        if (toLight.SqrMagnitude() == 0) toLight = Vector3::Up();
+        glUniform3f(lit.Location("uLightDir"), toLight.x, toLight.y, toLight.z);
+        const Color& lc = list.light.color;
+        float li = list.light.intensity;
+        glUniform3f(lit.Location("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+        const AmbientLight& a = list.ambient;
+        glUniform3f(lit.Location("uAmbientSky"), a.sky.r * a.intensity, a.sky.g * a.intensity,
+                    a.sky.b * a.intensity);
+        glUniform3f(lit.Location("uAmbientGround"), a.ground.r * a.intensity, a.ground.g * a.intensity,
+                    a.ground.b * a.intensity);
+        const Vector3& cp = list.camera.position;
+        glUniform3f(lit.Location("uCameraPos"), cp.x, cp.y, cp.z);
+        float size = static_cast<float>(std::max(shadowMap.Size(), 1));
+        glUniform4f(lit.Location("uShadowParams"), shadowsOn ? 1.0f : 0.0f, list.light.shadowStrength,
+                    1.0f / size, std::min(list.light.shadowDistance, list.camera.farClip));
+        bool fog = list.fog.enabled && settings.fog;
+        glUniform4f(lit.Location("uFog"), list.fog.start, list.fog.end, fog ? 1.0f : 0.0f, 0.0f);
+        glUniform3f(lit.Location("uFogColor"), list.fog.color.r, list.fog.color.g, list.fog.color.b);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadowMap.Texture() : dummyShadow);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void DrawBatch(Batch& b) {
+        const Material& m = *b.material;
+        TextureRecord* tex = textures.Get(m.texture.value);
+        glBindTexture(GL_TEXTURE_2D, tex ? tex->texture : whiteTexture);
+        glUniform4f(lit.Location("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+        glUniform4f(lit.Location("uAdditive"), m.additiveColor.r, m.additiveColor.g, m.additiveColor.b, 0.0f);
+        glUniform3f(lit.Location("uEmission"), m.emissionColor.r, m.emissionColor.g, m.emissionColor.b);
+        glUniform4f(lit.Location("uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x,
+                    m.textureOffset.y);
+        glUniform1f(lit.Location("uGloss"), std::clamp(m.glossiness, 0.0f, 1.0f));
+        glUniform1f(lit.Location("uUnlit"), m.unlit ? 1.0f : 0.0f);
+        if (m.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        glBindVertexArray(b.mesh->vao);
+        BindInstances(b.visibleOffset);
+        Draw(GL_TRIANGLES, b.mesh->indexCount, static_cast<GLsizei>(b.visible.size()), false);
+        ++stats.batches;
+        stats.instances += static_cast<int>(b.visible.size());
+        stats.triangles +=
+            static_cast<long long>(b.mesh->indexCount / 3) * static_cast<long long>(b.visible.size());
+    }
+
+    void DrawSky(const RenderList& list) {
+        if (list.sky == SkyKind::Color) return;
+        const CameraView& cam = list.camera;
+        Quaternion q = cam.rotation.Normalized();
+        float tanY = std::tan(std::clamp(cam.fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
+        float tanX =
+            tanY * static_cast<float>(std::max(cam.viewportWidth, 1)) / std::max(cam.viewportHeight, 1);
+        Vector3 r = q * Vector3::Right() * tanX, u = q * Vector3::Up() * tanY, f = q * Vector3::Forward();
+        sky.Use();
+        glUniform3f(sky.Location("uRight"), r.x, r.y, r.z);
+        glUniform3f(sky.Location("uUp"), u.x, u.y, u.z);
+        glUniform3f(sky.Location("uForward"), f.x, f.y, f.z);
+        Vector3 s = (-list.light.direction).Normalized();
+        if (s.SqrMagnitude() == 0) s = Vector3::Up();
+        glUniform3f(sky.Location("uSunDir"), s.x, s.y, s.z);
+        glUniform1f(sky.Location("uNight"), list.sky == SkyKind::Night ? 1.0f : 0.0f);
+        glUniform1f(sky.Location("uTime"), list.time);
+        bool fog = list.fog.enabled && settings.fog;
+        glUniform4f(sky.Location("uFog"), list.fog.start, list.fog.end, fog ? 1.0f : 0.0f, 0.0f);
+        glUniform3f(sky.Location("uFogColor"), list.fog.color.r, list.fog.color.g, list.fog.color.b);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(emptyVao);
+        Draw(GL_TRIANGLES, 3, 0, false);
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LESS);
+    }
+
+    // Streams sprite vertices [first, end) and draws them with the given shape and blending.
+    void DrawSprites(size_t first, float shape, bool additive) {
+        size_t count = spriteData.size() - first;
+        if (count == 0) return;
+        glBindVertexArray(spriteVao);
+        glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer);
+        size_t bytes = count * sizeof(gfx::SpriteVertex);
+        if (bytes > spriteCapacity) spriteCapacity = std::max(bytes, spriteCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteCapacity), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), spriteData.data() + first);
+        glUniform1f(sprite.Location("uShape"), shape);
+        glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        Draw(GL_TRIANGLES, static_cast<GLsizei>(count), 0, false);
+    }
+
+    void BeginSprites(const glm::mat4& viewProj) {
+        sprite.Use();
+        glUniformMatrix4fv(sprite.Location("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+    }
+
+    void DrawDecalsAndLines(const RenderList& list, const glm::mat4& viewProj) {
+        if (list.decals.empty() && list.lines.empty()) return;
+        BeginSprites(viewProj);
+        spriteData.clear();
+        if (!list.decals.empty()) {
+            for (const Decal& d : list.decals) gfx::SpriteBuilder::AppendDecal(spriteData, d);
+            glDepthMask(GL_FALSE);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(-1.0f, -4.0f);
+            DrawSprites(0, 2.0f, false);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glDepthMask(GL_TRUE);
+        }
+        size_t first = spriteData.size();
+        for (const LineStrip& l : list.lines)
+            gfx::SpriteBuilder::AppendLine(spriteData, l, list.camera.position);
+        DrawSprites(first, 0.0f, false);
+        glDisable(GL_BLEND);
+    }
+
+    void DrawParticles(const RenderList& list, const glm::mat4& viewProj) {
+        if (list.particles.empty()) return;
+        Quaternion q = list.camera.rotation.Normalized();
+        Vector3 right = q * Vector3::Right(), up = q * Vector3::Up(), camPos = list.camera.position;
+        order.clear();
+        for (uint32_t i = 0; i < list.particles.size(); ++i)
+            if (!list.particles[i].additive) order.push_back(i);
+        auto dist = [&](uint32_t i) { return (list.particles[i].position - camPos).SqrMagnitude(); };
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return dist(a) > dist(b); });
+        size_t alphaCount = order.size();
+        for (uint32_t i = 0; i < list.particles.size(); ++i)
+            if (list.particles[i].additive) order.push_back(i);
+        BeginSprites(viewProj);
+        glDepthMask(GL_FALSE);
+        spriteData.clear();
+        for (size_t k = 0; k < alphaCount; ++k)
+            gfx::SpriteBuilder::AppendParticle(spriteData, list.particles[order[k]], right, up);
+        DrawSprites(0, 1.0f, false);
+        size_t first = spriteData.size();
+        for (size_t k = alphaCount; k < order.size(); ++k)
+            gfx::SpriteBuilder::AppendParticle(spriteData, list.particles[order[k]], right, up);
+        DrawSprites(first, 1.0f, true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Create(const GlContextInfo& context) {
+    auto impl = std::make_unique<Impl>();
+    impl->es = context.es;
+    bool ok = impl->lit.Build("lit", gfx::kLitVertex, gfx::kLitFragment, context.es) &&
+              impl->shadow.Build("shadow", gfx::kShadowVertex, gfx::kShadowFragment, context.es) &&
+              impl->sky.Build("sky", gfx::kSkyVertex, gfx::kSkyFragment, context.es) &&
+              impl->sprite.Build("sprite", gfx::kSpriteVertex, gfx::kSpriteFragment, context.es);
+    if (!ok) {
+        std::fprintf(stderr, "Renderer: shader setup failed\n");
+        return nullptr;
+    }
+    Impl& r = *impl;
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &r.whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, r.whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // A 1x1 depth texture at the far plane stands in for the shadow map when shadows are off.
+    const uint32_t far = 0xffffffffu;
+    glGenTextures(1, &r.dummyShadow);
+    glBindTexture(GL_TEXTURE_2D, r.dummyShadow);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &far);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenVertexArrays(1, &r.emptyVao);
+    glGenBuffers(1, &r.instanceBuffer);
+    glGenVertexArrays(1, &r.spriteVao);
+    glGenBuffers(1, &r.spriteBuffer);
+    glBindVertexArray(r.spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, r.spriteBuffer);
+    const GLsizei stride = sizeof(gfx::SpriteVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    std::unique_ptr<Renderer> renderer(new Renderer(std::move(impl)));
+    renderer->SetSettings({});
+    return renderer;
+}
+
+MeshId Renderer::CreateMesh(const MeshData& in) {
+    if (in.positions.empty() || in.indices.empty() || !in.IsValid()) {
+        std::fprintf(stderr,
+                     "Renderer: CreateMesh got empty or inconsistent data (%zu vertices, %zu indices)\n",
+                     in.positions.size(), in.indices.size());
+        return {};
+    }
+    MeshData computed;
+    const MeshData* src = &in;
+    if (in.normals.empty()) {
+        computed = in;
+        computed.RecalculateNormals();
+        src = &computed;
+    }
+    std::vector<float> verts;
+    verts.reserve(src->positions.size() * 8);
+    for (size_t i = 0; i < src->positions.size(); ++i) {
+        const Vector3& p = src->positions[i];
+        const Vector3& n = src->normals[i];
+        Vector2 uv = src->uvs.empty() ? Vector2{} : src->uvs[i];
+        verts.insert(verts.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    }
+    MeshRecord m;
+    Vector3 lo, hi;
+    src->GetBounds(lo, hi);
+    m.centre = (lo + hi) * 0.5f;
+    for (const Vector3& p : src->positions) m.radius = std::max(m.radius, Vector3::Distance(p, m.centre));
+    m.indexCount = static_cast<GLsizei>(src->indices.size());
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ebo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(src->indices.size() * sizeof(uint32_t)),
+                 src->indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, impl_->instanceBuffer);
+    for (GLuint i = 0; i < 6; ++i) {
+        glEnableVertexAttribArray(kInstanceAttrib + i);
+        glVertexAttribPointer(kInstanceAttrib + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+                              reinterpret_cast<const void*>(i * 4 * sizeof(float)));
+        glVertexAttribDivisor(kInstanceAttrib + i, 1);
+    }
+    glBindVertexArray(0);
+    uint32_t id = impl_->meshes.Add(m);
+    if (!id) {
+        std::fprintf(stderr, "Renderer: out of mesh slots\n");
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    return {id};
+}
+
+void Renderer::DestroyMesh(MeshId id) {
+    MeshRecord m;
+    if (!impl_->meshes.Remove(id.value, m)) return;
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+}
+
+TextureId Renderer::CreateTexture(const ImageData& image, const TextureOptions& options) {
+    if (!image.IsValid()) {
+        std::fprintf(stderr, "Renderer: CreateTexture got an invalid %dx%d image\n", image.width,
+                     image.height);
+        return {};
+    }
+    TextureRecord t;
+    glGenTextures(1, &t.texture);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    GLint mag = options.smooth ? GL_LINEAR : GL_NEAREST;
+    GLint min =
+        options.mipmaps ? (options.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    uint32_t id = impl_->textures.Add(t);
+    if (!id) glDeleteTextures(1, &t.texture);
+    return {id};
+}
+
+void Renderer::DestroyTexture(TextureId id) {
+    TextureRecord t;
+    if (impl_->textures.Remove(id.value, t)) glDeleteTextures(1, &t.texture);
+}
+
+MaterialId Renderer::CreateMaterial(const Material& material) {
+    return {impl_->materials.Add(material)};
+}
+
+Material* Renderer::GetMaterial(MaterialId id) {
+    return impl_->materials.Get(id.value);
+}
+
+void Renderer::DestroyMaterial(MaterialId id) {
+    Material m;
+    impl_->materials.Remove(id.value, m);
+}
+
+void Renderer::SetSettings(const RenderSettings& s) {
+    RenderSettings c = s;
+    c.renderScale = std::clamp(std::isfinite(c.renderScale) ? c.renderScale : 1.0f, 0.25f, 2.0f);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    c.msaaSamples =
+        c.msaaSamples <= 1 ? 0 : std::min(c.msaaSamples >= 8 ? 8 : (c.msaaSamples >= 4 ? 4 : 2), maxSamples);
+    if (c.msaaSamples <= 1) c.msaaSamples = 0;
+    if (c.shadowResolution > 0) {
+        int p = 512;
+        while (p < 4096 && p < c.shadowResolution) p *= 2;
+        c.shadowResolution = p;
+    } else {
+        c.shadowResolution = 0;
+    }
+    impl_->settings = c;
+    impl_->shadowMap.Resize(c.shadowResolution);
+}
+
+const RenderSettings& Renderer::Settings() const {
+    return impl_->settings;
+}
+
+const RenderStats& Renderer::Stats() const {
+    return impl_->stats;
+}
+
+void Renderer::Render(const RenderList& list) {
+    Impl& r = *impl_;
+    r.stats = {};
+    const CameraView& cam = list.camera;
+    int outW = std::max(cam.viewportWidth, 1), outH = std::max(cam.viewportHeight, 1);
+    glm::mat4 viewProj = ToGlm(CameraViewProjectionMatrix(cam));
+    bool shadowsOn = list.light.shadows && r.shadowMap.Size() > 0 && list.light.intensity > 0;
+    float texelWorld = 0;
+    glm::mat4 lightVP(1.0f);
+    if (shadowsOn) lightVP = r.LightMatrix(list, texelWorld);
+    Frustum viewFrustum(viewProj), lightFrustum(lightVP);
+    r.CollectBatches(list, viewFrustum, shadowsOn ? &lightFrustum : nullptr);
+    r.UploadInstances(list, cam.position);
+
+    if (shadowsOn) r.ShadowPass(lightVP);
+
+    const RenderSettings& s = r.settings;
+    int sceneW = std::max(1, static_cast<int>(std::lround(outW * s.renderScale)));
+    int sceneH = std::max(1, static_cast<int>(std::lround(outH * s.renderScale)));
+    bool offscreen = (s.msaaSamples > 0 || sceneW != outW || sceneH != outH) &&
+                     r.target.Ensure(sceneW, sceneH, s.msaaSamples);
+    if (offscreen) {
+        r.target.Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, outW, outH);
+    }
+    const Color& cc = list.clearColor;
+    glClearColor(cc.r, cc.g, cc.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes wind outward-facing triangles clockwise on screen in this left-handed setup.
+    glFrontFace(GL_CW);
+
+    r.SetFrameUniforms(list, viewProj, lightVP, shadowsOn, texelWorld);
+    for (Batch& b : r.batches)
+        if (!b.material->transparent && !b.visible.empty()) r.DrawBatch(b);
+    r.DrawSky(list);
+    r.DrawDecalsAndLines(list, viewProj);
+
+    // Transparent batches, farthest first, blended over everything opaque.
+    r.order.clear();
+    for (uint32_t i = 0; i < r.batches.size(); ++i)
+        if (r.batches[i].material->transparent && !r.batches[i].visible.empty()) r.order.push_back(i);
+    if (!r.order.empty()) {
+        std::sort(r.order.begin(), r.order.end(), [&](uint32_t a, uint32_t b) {
+            return r.batches[a].sortDistance > r.batches[b].sortDistance;
+        });
+        r.SetFrameUniforms(list, viewProj, lightVP, shadowsOn, texelWorld);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (uint32_t i : r.order) r.DrawBatch(r.batches[i]);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    r.DrawParticles(list, viewProj);
+
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glDisable(GL_DEPTH_TEST);
+    if (offscreen) r.target.Resolve(outW, outH);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, outW, outH);
+}
+
+}  // namespace eng

@@ -1,0 +1,261 @@
+#include "engine/render/gfx/ShaderSources.h"
+
+namespace eng::gfx {
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iTint;
+layout(location = 8) in vec4 iAdd;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform vec4 uUvTransform;
+uniform float uShadowNormalOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vTint;
+out vec4 vAdd;
+out vec3 vShadow;
+void main() {
+    mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = m * vec4(aPos, 1.0);
+    // Inverse-transpose of the linear part for scaled instances: columns over their squared length.
+    vec3 c0 = m[0].xyz, c1 = m[1].xyz, c2 = m[2].xyz;
+    vec3 n = c0 * (aNormal.x / dot(c0, c0)) + c1 * (aNormal.y / dot(c1, c1)) + c2 * (aNormal.z / dot(c2, c2));
+    n = normalize(n);
+    vWorld = world.xyz;
+    vNormal = n;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vTint = iTint;
+    vAdd = iAdd;
+    vec4 sp = uLightViewProj * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
+    vShadow = sp.xyz * 0.5 + 0.5;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vTint;
+in vec4 vAdd;
+in vec3 vShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform vec4 uAdditive;
+uniform vec3 uEmission;
+uniform vec3 uLightDir;      // towards the light
+uniform vec3 uLightColor;    // colour times intensity
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform vec4 uShadowParams;  // enabled, strength, texel size, fade distance
+uniform vec4 uFog;           // start, end, enabled, unused
+uniform vec3 uFogColor;
+uniform float uGloss;
+uniform float uUnlit;
+layout(location = 0) out vec4 fragColor;
+
+float ShadowFactor() {
+    if (uShadowParams.x < 0.5) return 1.0;
+    if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0)
+        return 1.0;
+    // Four bilinear comparisons (each a 2x2 filter) give a soft 4x4-texel penumbra.
+    float t = uShadowParams.z;
+    float s = texture(uShadowMap, vShadow + vec3(-0.75 * t, -0.75 * t, 0.0));
+    s += texture(uShadowMap, vShadow + vec3(0.75 * t, -0.75 * t, 0.0));
+    s += texture(uShadowMap, vShadow + vec3(-0.75 * t, 0.75 * t, 0.0));
+    s += texture(uShadowMap, vShadow + vec3(0.75 * t, 0.75 * t, 0.0));
+    s *= 0.25;
+    float fade = clamp((length(vWorld - uCameraPos) - uShadowParams.w * 0.8) / (uShadowParams.w * 0.2), 0.0, 1.0);
+    return mix(s, 1.0, fade);
+}
+
+void main() {
+    vec4 tex = texture(uTexture, vUv);
+    vec4 base = uColor * vTint * tex;
+    vec3 color;
+    if (uUnlit > 0.5) {
+        color = base.rgb;
+    } else {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 l = normalize(uLightDir);
+        vec3 v = normalize(uCameraPos - vWorld);
+        float ndl = max(dot(n, l), 0.0);
+        float shadow = ShadowFactor();
+        float lit = mix(1.0, shadow, uShadowParams.y);
+        vec3 h = normalize(l + v);
+        float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uGloss)) * uGloss * 0.6 * step(0.0, ndl);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        // Soft rim of sky light keeps silhouettes readable on the shadow side.
+        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
+        color = base.rgb * (ambient + uLightColor * ndl * lit) + uLightColor * spec * lit + ambient * rim;
+    }
+    color += uEmission + uAdditive.rgb + vAdd.rgb;
+    if (uFog.z > 0.5) {
+        float f = clamp((length(vWorld - uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        color = mix(color, uFogColor, f);
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uLightViewProj;
+void main() {
+    mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
+    gl_Position = uLightViewProj * (m * vec4(aPos, 1.0));
+}
+)";
+
+const char* const kShadowFragment = R"(
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* const kSkyVertex = R"(
+uniform vec3 uRight;    // camera right times tan(half horizontal fov)
+uniform vec3 uUp;       // camera up times tan(half vertical fov)
+uniform vec3 uForward;
+out vec3 vDir;
+void main() {
+    // One triangle covering the screen, drawn at the far plane.
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vDir = uForward + uRight * p.x + uUp * p.y;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vDir;
+uniform vec3 uSunDir;    // towards the sun (day) or the moon (night)
+uniform float uNight;
+uniform float uTime;
+uniform vec4 uFog;       // start, end, enabled, unused
+uniform vec3 uFogColor;
+layout(location = 0) out vec4 fragColor;
+
+float Hash2(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Hash3(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    float a = Hash2(i), b = Hash2(i + vec2(1.0, 0.0)), c = Hash2(i + vec2(0.0, 1.0)), d = Hash2(i + vec2(1.0));
+    return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
+float Clouds(vec2 p) {
+    float v = Noise(p) * 0.55;
+    v += Noise(p * 2.03 + 7.1) * 0.28;
+    v += Noise(p * 4.01 + 3.7) * 0.17;
+    return v;
+}
+
+vec3 DaySky(vec3 d) {
+    float h = d.y;
+    vec3 zenith = vec3(0.20, 0.44, 0.86);
+    vec3 horizon = vec3(0.72, 0.84, 0.96);
+    vec3 below = vec3(0.56, 0.60, 0.66);
+    vec3 col = h >= 0.0 ? mix(horizon, zenith, pow(h, 0.55)) : mix(horizon, below, clamp(-h * 6.0, 0.0, 1.0));
+    float s = max(dot(d, uSunDir), 0.0);
+    col += vec3(1.0, 0.85, 0.6) * (pow(s, 48.0) * 0.35 + pow(s, 6.0) * 0.12);
+    if (h > 0.0) {
+        vec2 uv = d.xz / (h + 0.15) * 1.6 + vec2(uTime * 0.01, uTime * 0.004);
+        float c = Clouds(uv);
+        float cover = smoothstep(0.48, 0.78, c) * smoothstep(0.0, 0.22, h);
+        vec3 cloud = mix(vec3(0.80, 0.84, 0.90), vec3(1.0), smoothstep(0.5, 0.9, c)) + vec3(0.25, 0.2, 0.1) * pow(s, 8.0);
+        col = mix(col, cloud, cover * 0.85);
+    }
+    float disc = smoothstep(0.9993, 0.9997, s);
+    col = mix(col, vec3(1.0, 0.97, 0.88) * 1.6, disc);
+    return col;
+}
+
+vec3 NightSky(vec3 d) {
+    float h = d.y;
+    vec3 zenith = vec3(0.010, 0.018, 0.05);
+    vec3 horizon = vec3(0.06, 0.08, 0.16);
+    vec3 col = mix(horizon, zenith, pow(clamp(h, 0.0, 1.0), 0.5));
+    if (h < 0.0) col = mix(horizon, vec3(0.03, 0.035, 0.05), clamp(-h * 6.0, 0.0, 1.0));
+    if (h > 0.0) {
+        vec3 p = d * 180.0;
+        vec3 cell = floor(p);
+        float r = Hash3(cell);
+        vec3 f = fract(p) - 0.5 - (vec3(Hash3(cell + 1.3), Hash3(cell + 2.7), Hash3(cell + 5.1)) - 0.5) * 0.5;
+        float star = step(0.965, r) * smoothstep(0.22, 0.0, length(f));
+        float twinkle = 0.7 + 0.3 * sin(uTime * 3.0 + r * 60.0);
+        col += vec3(0.9, 0.92, 1.0) * star * twinkle * smoothstep(0.0, 0.15, h) * (0.5 + 4.0 * (r - 0.965) * 14.0);
+    }
+    float s = max(dot(d, uSunDir), 0.0);
+    float disc = smoothstep(0.9985, 0.9990, s);
+    float craters = Noise((d.xy - uSunDir.xy) * 400.0) * 0.25;
+    col += vec3(0.35, 0.4, 0.55) * pow(s, 300.0) * 0.6 + vec3(0.2, 0.25, 0.4) * pow(s, 12.0) * 0.15;
+    col = mix(col, vec3(0.92, 0.92, 0.86) * (1.0 - craters), disc);
+    return col;
+}
+
+void main() {
+    vec3 d = normalize(vDir);
+    vec3 col = uNight > 0.5 ? NightSky(d) : DaySky(d);
+    if (uFog.z > 0.5) col = mix(col, uFogColor, (1.0 - smoothstep(0.0, 0.12, d.y)) * 0.85);
+    fragColor = vec4(col, 1.0);
+}
+)";
+
+const char* const kSpriteVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform float uShape;   // 0 = solid, 1 = soft disc, 2 = scorch mark
+layout(location = 0) out vec4 fragColor;
+float Hash2(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    float a = Hash2(i), b = Hash2(i + vec2(1.0, 0.0)), c = Hash2(i + vec2(0.0, 1.0)), d = Hash2(i + vec2(1.0));
+    return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
+void main() {
+    float a = 1.0;
+    if (uShape > 0.5) {
+        vec2 q = vUv * 2.0 - 1.0;
+        float r = length(q);
+        if (uShape > 1.5) {
+            float n = Noise(q * 3.0 + vColor.rg * 40.0) * 0.5 + Noise(q * 7.0) * 0.25;
+            a = smoothstep(1.0, 0.35, r + (n - 0.35) * 0.5);
+        } else {
+            a = smoothstep(1.0, 0.0, r);
+            a *= a;
+        }
+    }
+    fragColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+}  // namespace eng::gfx
