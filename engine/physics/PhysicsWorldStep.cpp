@@ -1,0 +1,244 @@
+// Stepping, sub-step accumulation, springs and the per-step event lists.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/BulletConvert.h"
+#include "engine/physics/internal/PhysicsLog.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
+
+namespace eng {
+
+using namespace physics;
+
+void PhysicsWorld::Step() {
+    Step(impl_->fixedStep);
+}
+
+void PhysicsWorld::Step(float dt) {
+    Impl& w = *impl_;
+    if (!(dt > 0) || !std::isfinite(dt)) {
+        LogWarning("step size %f must be positive", static_cast<double>(dt));
+        return;
+    }
+    w.contactEvents.clear();
+    w.contactPoints.clear();
+    w.triggerEvents.clear();
+    w.springBreaks.clear();
+    bool redamp = dt != w.dampingStep;
+    w.dampingStep = dt;
+    for (auto& b : w.bodies) {
+        if (!b.alive || b.type == BodyType::Static) continue;
+        if (redamp && (b.drag > 0 || b.angularDrag > 0)) w.ApplyDamping(b, dt);
+        b.previous = w.Frame(b);
+        b.preLinear = b.rb->getLinearVelocity();
+        b.preAngular = b.rb->getAngularVelocity();
+        if (b.hasTarget) {
+            // Bullet derives the kinematic velocity from the last pose to this one, so contacts get pushed.
+            b.rb->setWorldTransform(b.target * b.comLocal);
+            b.hasTarget = false;
+            w.SyncTriggers(b);
+        }
+    }
+    w.ApplySprings(dt);
+    w.world.stepSimulation(dt, 0, dt);
+    for (auto& b : w.bodies)
+        if (b.alive && b.type != BodyType::Static && !b.triggers.empty()) w.SyncTriggers(b);
+    w.CollectEvents();
+}
+
+SimulateResult PhysicsWorld::Simulate(float frameDt, int maxSubSteps, const std::function<void()>& onStep) {
+    Impl& w = *impl_;
+    if (!(frameDt > 0) || !std::isfinite(frameDt)) frameDt = 0;
+    maxSubSteps = std::max(1, maxSubSteps);
+    w.accumulator += frameDt;
+    const float step = w.fixedStep;
+    const float slack = step * 1e-4f;  // absorbs rounding when frame time equals the step
+    SimulateResult r;
+    while (w.accumulator + slack >= step && r.steps < maxSubSteps) {
+        Step(step);
+        w.accumulator = std::max(0.0f, w.accumulator - step);
+        r.steps++;
+        if (onStep) onStep();
+    }
+    // Time beyond the sub-step cap is dropped instead of carried into the next frames.
+    if (w.accumulator + slack >= step) w.accumulator = std::fmod(w.accumulator, step);
+    r.alpha = std::clamp(w.accumulator / step, 0.0f, 0.9999f);
+    return r;
+}
+
+void PhysicsWorld::Impl::ApplySprings(float dt) {
+    for (uint32_t slot = 0; slot < springs.size(); ++slot) {
+        SpringSlot& s = springs[slot];
+        if (!s.alive) continue;
+        BodySlot* a = Body(s.desc.bodyA);
+        BodySlot* b = s.desc.bodyB.IsNone() ? nullptr : Body(s.desc.bodyB);
+        if (!a || (!s.desc.bodyB.IsNone() && !b)) {
+            FreeSpring(slot);
+            continue;
+        }
+        btVector3 pa = Frame(*a) * ToBt(s.desc.anchorA);
+        btVector3 pb = b ? Frame(*b) * ToBt(s.desc.anchorB) : ToBt(s.desc.anchorB);
+        btVector3 d = pb - pa;
+        float len = d.length();
+        if (len < 1e-6f) continue;
+        btVector3 dir = d / len;
+        float stretch = 0;
+        if (len > s.desc.maxDistance)
+            stretch = len - s.desc.maxDistance;
+        else if (len < s.desc.minDistance)
+            stretch = len - s.desc.minDistance;
+        if (stretch == 0) continue;
+        btVector3 ra = pa - a->rb->getCenterOfMassPosition();
+        btVector3 va = a->rb->getVelocityInLocalPoint(ra);
+        btVector3 rb = b ? pb - b->rb->getCenterOfMassPosition() : btVector3(0, 0, 0);
+        btVector3 vb = b ? b->rb->getVelocityInLocalPoint(rb) : btVector3(0, 0, 0);
+        float force = s.desc.spring * stretch + s.desc.damper * (vb - va).dot(dir);
+        if (std::fabs(force) > s.desc.breakForce) {
+            springBreaks.push_back({{slot, s.generation}, s.desc.userValue, std::fabs(force)});
+            FreeSpring(slot);
+            continue;
+        }
+        bool aDyn = a->type == BodyType::Dynamic, bDyn = b && b->type == BodyType::Dynamic;
+        bool anyAwake = (aDyn && a->rb->isActive()) || (bDyn && b->rb->isActive()) ||
+                        a->type == BodyType::Kinematic || (b && b->type == BodyType::Kinematic);
+        if (!anyAwake) continue;
+        if (aDyn) {
+            a->rb->activate();
+            a->rb->applyForce(dir * force, ra);
+        }
+        if (bDyn) {
+            b->rb->activate();
+            b->rb->applyForce(-dir * force, rb);
+        }
+    }
+    (void)dt;
+}
+
+void PhysicsWorld::Impl::CollectEvents() {
+    scratchRefs.clear();
+    scratchPoints.clear();
+    scratchKeys.clear();
+    std::vector<uint64_t>& triggerKeys = scratchTriggerKeys;
+    triggerKeys.clear();
+    uint32_t order = 0;
+    auto toPoint = [](const btManifoldPoint& p, bool swapped) {
+        ContactPoint c;
+        c.point = FromBt(swapped ? p.getPositionWorldOnA() : p.getPositionWorldOnB());
+        c.normal = FromBt(swapped ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
+        c.separation = p.getDistance();
+        c.impulse = p.getAppliedImpulse();
+        return c;
+    };
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        if (n == 0) continue;
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        if (o0->getUserIndex() < 0 || o1->getUserIndex() < 0) continue;
+        bool t0 = o0->getUserIndex2() >= 0, t1 = o1->getUserIndex2() >= 0;
+        if (t0 || t1) {
+            const btCollisionObject* other = t0 ? o1 : o0;
+            uint32_t trigger = static_cast<uint32_t>((t0 ? o0 : o1)->getUserIndex2());
+            for (int k = 0; k < n; ++k) {
+                const btManifoldPoint& p = m->getContactPoint(k);
+                if (p.getDistance() > 0) continue;
+                uint32_t o = t0 ? ResolveCollider(other, p.m_partId1, p.m_index1)
+                                : ResolveCollider(other, p.m_partId0, p.m_index0);
+                if (o != kNoSlot) triggerKeys.push_back(PairKey(trigger, o));
+            }
+            continue;
+        }
+        bool simple = !bodies[o0->getUserIndex()].compound && !bodies[o1->getUserIndex()].compound;
+        if (simple) {
+            uint32_t ca = ResolveCollider(o0, -1, -1), cb = ResolveCollider(o1, -1, -1);
+            if (ca == kNoSlot || cb == kNoSlot) continue;
+            bool swapped = ca > cb;
+            uint32_t first = static_cast<uint32_t>(scratchPoints.size());
+            for (int k = 0; k < n; ++k) scratchPoints.push_back(toPoint(m->getContactPoint(k), swapped));
+            scratchRefs.push_back({swapped ? PairKey(cb, ca) : PairKey(ca, cb), order++, first,
+                                   static_cast<uint32_t>(n), swapped});
+            continue;
+        }
+        for (int k = 0; k < n; ++k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            uint32_t ca = ResolveCollider(o0, p.m_partId0, p.m_index0);
+            uint32_t cb = ResolveCollider(o1, p.m_partId1, p.m_index1);
+            if (ca == kNoSlot || cb == kNoSlot) continue;
+            bool swapped = ca > cb;
+            uint32_t first = static_cast<uint32_t>(scratchPoints.size());
+            scratchPoints.push_back(toPoint(p, swapped));
+            scratchRefs.push_back({swapped ? PairKey(cb, ca) : PairKey(ca, cb), order++, first, 1, swapped});
+        }
+    }
+
+    std::sort(scratchRefs.begin(), scratchRefs.end(), [](const PointRef& x, const PointRef& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    scratchGroupStart.clear();
+    for (size_t i = 0; i < scratchRefs.size(); ++i) {
+        if (i == 0 || scratchRefs[i].key != scratchRefs[i - 1].key) {
+            scratchKeys.push_back(scratchRefs[i].key);
+            scratchGroupStart.push_back(static_cast<uint32_t>(i));
+        }
+    }
+    scratchGroupStart.push_back(static_cast<uint32_t>(scratchRefs.size()));
+
+    auto bodyVelocityAt = [this](const BodySlot& b, const btVector3& p) {
+        if (b.type == BodyType::Static) return btVector3(0, 0, 0);
+        if (b.type == BodyType::Kinematic)
+            return b.rb->getVelocityInLocalPoint(p - b.rb->getCenterOfMassPosition());
+        return b.preLinear + b.preAngular.cross(p - b.rb->getCenterOfMassPosition());
+    };
+
+    contactPairs.Update(scratchKeys, [&](uint64_t key, ContactPhase phase, long group) {
+        uint32_t a = static_cast<uint32_t>(key >> 32), b = static_cast<uint32_t>(key & 0xFFFFFFFFu);
+        ContactEvent e;
+        e.phase = phase;
+        e.colliderA = ColliderHandle(a);
+        e.colliderB = ColliderHandle(b);
+        e.bodyA = BodyHandle(colliders[a].body);
+        e.bodyB = BodyHandle(colliders[b].body);
+        e.colliderUserA = colliders[a].desc.userValue;
+        e.colliderUserB = colliders[b].desc.userValue;
+        e.firstPoint = static_cast<uint32_t>(contactPoints.size());
+        if (group >= 0) {
+            btVector3 normal(0, 0, 0), impulse(0, 0, 0);
+            for (uint32_t r = scratchGroupStart[group]; r < scratchGroupStart[group + 1]; ++r) {
+                const PointRef& ref = scratchRefs[r];
+                for (uint32_t k = ref.first; k < ref.first + ref.count; ++k) {
+                    const ContactPoint& p = scratchPoints[k];
+                    contactPoints.push_back(p);
+                    normal += ToBt(p.normal);
+                    impulse += ToBt(p.normal) * p.impulse;
+                }
+            }
+            e.pointCount = static_cast<uint32_t>(contactPoints.size()) - e.firstPoint;
+            e.normal = FromBt(normal.fuzzyZero() ? normal : normal.normalized());
+            e.impulse = FromBt(impulse);
+            btVector3 at = ToBt(contactPoints[e.firstPoint].point);
+            e.relativeVelocity = FromBt(bodyVelocityAt(bodies[colliders[a].body], at) -
+                                        bodyVelocityAt(bodies[colliders[b].body], at));
+        }
+        contactEvents.push_back(e);
+    });
+
+    std::sort(triggerKeys.begin(), triggerKeys.end());
+    triggerKeys.erase(std::unique(triggerKeys.begin(), triggerKeys.end()), triggerKeys.end());
+    triggerPairs.Update(triggerKeys, [&](uint64_t key, ContactPhase phase, long) {
+        uint32_t t = static_cast<uint32_t>(key >> 32), o = static_cast<uint32_t>(key & 0xFFFFFFFFu);
+        TriggerEvent e;
+        e.phase = phase;
+        e.trigger = ColliderHandle(t);
+        e.other = ColliderHandle(o);
+        e.triggerBody = BodyHandle(colliders[t].body);
+        e.otherBody = BodyHandle(colliders[o].body);
+        e.triggerUser = colliders[t].desc.userValue;
+        e.otherUser = colliders[o].desc.userValue;
+        triggerEvents.push_back(e);
+    });
+}
+
+}  // namespace eng

@@ -1,0 +1,151 @@
+#pragma once
+// Private state of PhysicsWorld: the Bullet world and the slot tables behind the checked handles.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PairTracker.h"
+
+namespace eng {
+
+namespace physics {
+
+inline constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
+
+struct ColliderSlot {
+    uint32_t generation = 0;
+    bool alive = false;
+    uint32_t body = kNoSlot;
+    ColliderDesc desc;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;
+    std::unique_ptr<btCollisionObject> trigger;  // triggers only: a contact-free object following the body
+    float volume = 0;
+};
+
+struct BodySlot {
+    uint32_t generation = 0;
+    bool alive = false;
+    BodyType type = BodyType::Static;
+    CollisionDetectionMode ccd = CollisionDetectionMode::Discrete;
+    bool useGravity = true;
+    bool hasTarget = false;
+    uint32_t constraints = 0;
+    float mass = 1, drag = 0, angularDrag = 0;
+    uint64_t userValue = 0;
+    uint32_t layerGroup = 0, layerMask = 0;
+    int firstMeshChild = -1;
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<ColliderId> colliders;                  // creation order
+    std::vector<uint32_t> solid;                        // child index of the body's shape -> collider slot
+    std::vector<uint32_t> triggers;                     // collider slots of trigger colliders
+    std::vector<uint32_t> springs;                      // spring slots attached to this body
+    btTransform comLocal = btTransform::getIdentity();  // centre-of-mass frame in the body frame
+    btTransform previous = btTransform::getIdentity();  // body frame at the start of the last step
+    btTransform target = btTransform::getIdentity();    // kinematic goal (body frame)
+    btVector3 inertiaPerMass{0.1f, 0.1f, 0.1f};
+    btVector3 preLinear{0, 0, 0}, preAngular{0, 0, 0};  // velocities before the last step
+};
+
+struct SpringSlot {
+    uint32_t generation = 0;
+    bool alive = false;
+    SpringDesc desc;
+};
+
+/// Broadphase filter: layer matrix, triggers, and which body kinds may touch.
+struct LayerFilter : btOverlapFilterCallback {
+    const PhysicsWorld::Impl* impl = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+}  // namespace physics
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics::LayerFilter filter;
+
+    std::vector<physics::BodySlot> bodies;
+    std::vector<uint32_t> freeBodies;
+    std::vector<physics::ColliderSlot> colliders;
+    std::vector<uint32_t> freeColliders;
+    std::vector<physics::SpringSlot> springs;
+    std::vector<uint32_t> freeSprings;
+    size_t bodyCount = 0, colliderCount = 0, springCount = 0;
+
+    std::array<uint32_t, 32> layerRows{};  // bit b of row a: layers a and b collide
+    btVector3 gravity{0, -9.81f, 0};
+    float fixedStep = 0.02f;
+    float dampingStep = 0;  // step size the Bullet damping factors were computed for
+    float accumulator = 0;
+
+    physics::PairTracker contactPairs, triggerPairs;
+    std::vector<ContactEvent> contactEvents;
+    std::vector<ContactPoint> contactPoints;
+    std::vector<TriggerEvent> triggerEvents;
+    std::vector<SpringBreakEvent> springBreaks;
+
+    // Scratch buffers reused every step.
+    struct PointRef {
+        uint64_t key;
+        uint32_t order;  // discovery order, keeps sorting stable and deterministic
+        uint32_t first, count;
+        bool swapped;
+    };
+    std::vector<PointRef> scratchRefs;
+    std::vector<ContactPoint> scratchPoints;
+    std::vector<uint64_t> scratchKeys;
+    std::vector<uint64_t> scratchTriggerKeys;
+    std::vector<uint32_t> scratchGroupStart;
+
+    physics::BodySlot* Body(BodyId id);
+    const physics::BodySlot* Body(BodyId id) const;
+    physics::ColliderSlot* Collider(ColliderId id);
+    const physics::ColliderSlot* Collider(ColliderId id) const;
+    physics::SpringSlot* Spring(SpringId id);
+    const physics::SpringSlot* Spring(SpringId id) const;
+    BodyId BodyHandle(uint32_t slot) const { return {slot, bodies[slot].generation}; }
+    ColliderId ColliderHandle(uint32_t slot) const { return {slot, colliders[slot].generation}; }
+
+    bool LayersCollide(int a, int b) const { return (layerRows[a & 31] >> (b & 31)) & 1u; }
+    /// Body frame (not the centre-of-mass frame) in world space.
+    btTransform Frame(const physics::BodySlot& b) const {
+        return b.rb->getWorldTransform() * b.comLocal.inverse();
+    }
+    /// Collider slot behind a hit on `obj` with Bullet's part/child index; kNoSlot if unknown.
+    uint32_t ResolveCollider(const btCollisionObject* obj, int partId, int index) const;
+
+    /// Creates the collider slot and its shape; kNoSlot on bad input (logged).
+    uint32_t BuildCollider(uint32_t bodySlot, const ColliderDesc& desc);
+    /// Rebuilds the body's shape, centre of mass, inertia and filter from its colliders.
+    void Rebuild(uint32_t bodySlot);
+    void AddToWorld(physics::BodySlot& b);
+    void RemoveFromWorld(physics::BodySlot& b);
+    void UpdateFilter(physics::BodySlot& b);
+    void ApplyMassAndKind(physics::BodySlot& b);
+    void ApplyDamping(physics::BodySlot& b, float dt);
+    void ApplyCcd(physics::BodySlot& b);
+    void ApplyFactors(physics::BodySlot& b);
+    void SyncTriggers(const physics::BodySlot& b);
+    void FreeCollider(uint32_t slot);
+    void FreeSpring(uint32_t slot);
+    void RefreshAllFilters();
+
+    void ApplySprings(float dt);
+    void CollectEvents();
+};
+
+}  // namespace eng
