@@ -1,0 +1,229 @@
+#pragma once
+// Components: behaviour attached to scene objects, called by the engine at fixed moments, and Ref<T>,
+// the checked handle through which game code keeps a component between calls.
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine_api/Coroutine.h"
+#include "engine_api/SceneObject.h"
+
+namespace eng {
+
+class Collider;
+struct Collision;
+class CloneMap;
+
+/// Base of every component. Derive through ComponentT<Self> so that template copies work.
+class Component {
+  public:
+    virtual ~Component() = default;
+
+    /// The object the component is attached to; none once it is destroyed.
+    SceneObject gameObject() const { return object_; }
+    /// The same object, named for transform work.
+    SceneObject transform() const { return object_; }
+    Engine& engine() const { return *engine_; }
+    /// True while the component exists.
+    bool IsValid() const;
+
+    /// Enabled components receive per-frame calls while their object is active in the hierarchy.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // --- calling moments (override what is needed) ---
+    /// Right after creation (or when the object first becomes active).
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    /// Once, before the first Update.
+    virtual void Start() {}
+    virtual void Update() {}
+    /// After every Update of the frame.
+    virtual void LateUpdate() {}
+    /// Once per fixed physics step, before the step.
+    virtual void FixedUpdate() {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    /// A particle of a system on `other` hit this object, or a particle of this object's system hit
+    /// `other`.
+    virtual void OnParticleCollision(SceneObject other) {}
+    /// The immediate-mode interface pass (boxes and labels through engine().gui()).
+    virtual void OnGUI() {}
+    virtual void OnDestroy() {}
+
+    /// A copy for template instantiation: every field value is copied, runtime links are not.
+    virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    /// After a hierarchy was copied, maps references into the original hierarchy onto the copy.
+    virtual void RemapReferences(const CloneMap&) {}
+
+    // --- timed sequences ---
+    /// Starts a timed sequence owned by this component; `name` allows StopCoroutine(name).
+    void StartCoroutine(Coroutine routine, std::string name = {});
+    /// Stops every sequence of this component started under `name`.
+    void StopCoroutine(const std::string& name);
+    void StopAllCoroutines();
+
+    // Engine bookkeeping; not for game code.
+    void EngineAttach(Engine* e, SceneObject o, uint32_t index, uint32_t generation) {
+        engine_ = e, object_ = o, index_ = index, generation_ = generation;
+    }
+    uint32_t engineIndex() const { return index_; }
+    uint32_t engineGeneration() const { return generation_; }
+    bool receivesUpdates() const { return receivesUpdates_; }
+    bool startCalled_ = false;
+    bool awakeCalled_ = false;
+    bool enableCalled_ = false;
+
+  protected:
+    Component() = default;
+    Component(const Component& o) : receivesUpdates_(o.receivesUpdates_), enabled_(o.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    /// Engine components that need no Update/LateUpdate/FixedUpdate call clear this in their
+    /// constructor to keep the per-frame cost down.
+    bool receivesUpdates_ = true;
+
+  private:
+    Engine* engine_ = nullptr;
+    SceneObject object_;
+    uint32_t index_ = 0, generation_ = 0;
+    bool enabled_ = true;
+};
+
+/// CRTP helper that implements CloneComponent through the copy constructor.
+template <class Self, class Base = Component>
+class ComponentT : public Base {
+  public:
+    std::unique_ptr<Component> CloneComponent() const override {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+};
+
+namespace detail {
+/// Looks up a live component; nullptr when the index and generation no longer name one.
+Component* ResolveComponent(Engine* e, uint32_t index, uint32_t generation);
+Component* AddComponentRaw(SceneObject obj, std::unique_ptr<Component> c);
+void CollectChildren(SceneObject obj, bool includeInactive, std::vector<SceneObject>& out);
+}  // namespace detail
+
+/// A checked handle to a component of type T (or to an interface T the component implements).
+/// A destroyed component reads as none; operator-> asserts that it is still valid.
+template <class T>
+class Ref {
+  public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    /// Makes a handle to `c`; none when `c` is nullptr.
+    explicit Ref(T* c) {
+        if (!c) return;
+        Component* base = AsComponent(c);
+        engine_ = &base->engine();
+        index_ = base->engineIndex();
+        generation_ = base->engineGeneration();
+    }
+    /// Conversion between related component types (e.g. a derived class to its base).
+    template <class U, class = std::enable_if_t<!std::is_same_v<U, T>>>
+    Ref(const Ref<U>& o) : Ref(o.get() ? dynamic_cast<T*>(o.get()) : nullptr) {}
+
+    /// The component, or nullptr when it no longer exists. Valid until the end of this call.
+    T* get() const {
+        if (!engine_) return nullptr;
+        Component* c = detail::ResolveComponent(engine_, index_, generation_);
+        if (!c) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
+    T* operator->() const {
+        T* p = get();
+        assert(p && "use of a destroyed component");
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    template <class U>
+    bool operator==(const Ref<U>& o) const {
+        bool a = get() != nullptr, b = o.get() != nullptr;
+        if (!a || !b) return a == b;
+        return AsComponent(get()) == AsComponent(o.get());
+    }
+    /// The object the component is attached to, or none.
+    SceneObject gameObject() const {
+        T* p = get();
+        return p ? AsComponent(p)->gameObject() : SceneObject{};
+    }
+
+  private:
+    static Component* AsComponent(T* c) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return c;
+        else
+            return dynamic_cast<Component*>(c);
+    }
+    Engine* engine_ = nullptr;
+    uint32_t index_ = 0, generation_ = 0;
+};
+
+// ---- SceneObject component templates ----
+
+template <class T>
+Ref<T> SceneObject::AddComponent() const {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from eng::Component");
+    if (!IsValid()) return {};
+    Component* c = detail::AddComponentRaw(*this, std::make_unique<T>());
+    return Ref<T>(static_cast<T*>(c));
+}
+
+template <class T>
+Ref<T> SceneObject::GetComponent() const {
+    for (Component* c : RawComponents())
+        if (auto* t = dynamic_cast<T*>(c)) return Ref<T>(t);
+    return {};
+}
+
+template <class T>
+std::vector<Ref<T>> SceneObject::GetComponents() const {
+    std::vector<Ref<T>> out;
+    for (Component* c : RawComponents())
+        if (auto* t = dynamic_cast<T*>(c)) out.emplace_back(t);
+    return out;
+}
+
+template <class T>
+Ref<T> SceneObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<SceneObject> all;
+    detail::CollectChildren(*this, includeInactive, all);
+    for (SceneObject o : all)
+        if (auto r = o.GetComponent<T>()) return r;
+    return {};
+}
+
+template <class T>
+std::vector<Ref<T>> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<SceneObject> all;
+    detail::CollectChildren(*this, includeInactive, all);
+    std::vector<Ref<T>> out;
+    for (SceneObject o : all)
+        for (auto& r : o.GetComponents<T>()) out.push_back(r);
+    return out;
+}
+
+template <class T>
+Ref<T> SceneObject::GetComponentInParent() const {
+    for (SceneObject o = *this; o; o = o.parent())
+        if (auto r = o.GetComponent<T>()) return r;
+    return {};
+}
+
+}  // namespace eng

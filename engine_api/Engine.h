@@ -1,0 +1,197 @@
+#pragma once
+// The engine instance: owns every scene object, component, template, clock and subsystem. Game code
+// reaches it through Component::engine(); there is no global instance.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine_api/Component.h"
+#include "engine_api/Log.h"
+#include "engine_api/Random.h"
+#include "engine_api/SceneManager.h"
+#include "engine_api/SceneObject.h"
+#include "engine_api/Settings.h"
+#include "engine_api/Time.h"
+
+namespace eng {
+
+class Physics;
+class Input;
+class Audio;
+class Graphics;
+class Gui;
+class Ui;
+class EngineSystem;
+class ObjectStore;
+struct NullSystems;
+
+struct EngineOptions {
+    bool headless = true;
+    int width = 1280;
+    int height = 720;
+    /// Where settings, saves and screenshots go; created when missing.
+    std::string dataDir = "./data";
+    uint64_t seed = 0;
+    /// Seconds each frame advances the unscaled clock; 0 measures real time.
+    double fixedFrameTime = 1.0 / 60.0;
+};
+
+/// Maps objects of an original hierarchy onto their copies (see Component::RemapReferences).
+class CloneMap {
+  public:
+    /// The copy of `original`, or `original` itself when it is outside the copied hierarchy.
+    SceneObject Map(SceneObject original) const;
+    /// The matching component on the copy, or `original` when it is outside the hierarchy.
+    template <class T>
+    Ref<T> Map(const Ref<T>& original) const {
+        T* p = original.get();
+        if (!p) return original;
+        Component* c = MapComponent(dynamic_cast<Component*>(p));
+        return c ? Ref<T>(dynamic_cast<T*>(c)) : original;
+    }
+    Component* MapComponent(Component* original) const;
+    std::vector<std::pair<SceneObject, SceneObject>> pairs;
+};
+
+class Engine {
+  public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineOptions& options() const { return options_; }
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    Settings& settings() { return *settings_; }
+    SceneManager& scenes() { return scenes_; }
+    /// Physics queries and world settings (a null implementation until a physics system is added).
+    Physics& physics();
+    Input& input();
+    Audio& audio();
+    Graphics& graphics();
+    /// The immediate-mode pass (boxes, labels) used from OnGUI.
+    Gui& gui();
+    /// Retained interface widgets: pointer-over-interface test, pressing by name.
+    Ui& ui();
+    const std::string& dataDir() const { return options_.dataDir; }
+
+    // --- objects ---
+    /// Creates an empty active object at the origin (under `parent` when given).
+    SceneObject CreateObject(std::string name, SceneObject parent = {});
+    /// Creates a template object registered in the template store under `name` (replacing an older
+    /// template of that name). Templates are never simulated or drawn.
+    SceneObject CreateTemplate(const std::string& name);
+    /// Creates a child object inside a template hierarchy.
+    SceneObject CreateTemplateChild(std::string name, SceneObject parent);
+    /// The template registered under `name`, or none.
+    SceneObject FindTemplate(std::string_view name) const;
+    std::vector<std::string> TemplateNames() const;
+    /// Copies an object or template with its whole hierarchy and every component's field values. The
+    /// copy's root is named after the original plus "(Clone)". None when `original` is none.
+    SceneObject Instantiate(SceneObject original, SceneObject parent = {});
+    SceneObject Instantiate(SceneObject original, Vector3 position, Quaternion rotation,
+                            SceneObject parent = {});
+    /// Instantiates the template registered under `name`; none (and a log line) when unknown.
+    SceneObject Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation);
+    /// Destroys the object and its children at the end of the frame (or after `delay` game seconds).
+    void Destroy(SceneObject obj, float delay = 0);
+    /// Destroys one component at the end of the frame.
+    void Destroy(Component* c, float delay = 0);
+    /// Destroys at once (only outside per-frame calls: tests, tools).
+    void DestroyImmediate(SceneObject obj);
+    /// Keeps a root object (and its children) alive across scene loads.
+    void DontDestroyOnLoad(SceneObject obj);
+
+    /// The first active object with this name, or none.
+    SceneObject Find(std::string_view name) const;
+    /// The first active object with this tag, or none.
+    SceneObject FindWithTag(std::string_view tag) const;
+    /// Every active object with this tag.
+    std::vector<SceneObject> FindGameObjectsWithTag(std::string_view tag) const;
+    /// Every live scene object (not templates), active or not.
+    std::vector<SceneObject> AllObjects() const;
+    /// Every active root object.
+    std::vector<SceneObject> RootObjects() const;
+    /// Every enabled component of type T on active objects.
+    template <class T>
+    std::vector<Ref<T>> FindObjectsOfType() const {
+        std::vector<Ref<T>> out;
+        for (SceneObject o : AllObjects())
+            if (o.activeInHierarchy())
+                for (auto& r : o.GetComponents<T>()) out.push_back(r);
+        return out;
+    }
+    template <class T>
+    Ref<T> FindObjectOfType() const {
+        for (SceneObject o : AllObjects())
+            if (o.activeInHierarchy())
+                if (auto r = o.GetComponent<T>()) return r;
+        return {};
+    }
+    /// Number of live scene objects (not templates).
+    size_t objectCount() const;
+
+    // --- frame loop ---
+    /// Runs one whole frame: input, per-frame steps, physics steps, timed sequences, destruction,
+    /// interface pass, rendering, end-of-frame sequences.
+    void RunFrame();
+    /// Requests the frame loop of the app to stop after this frame.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- systems (engine internals and the platform layer) ---
+    void AddSystem(std::unique_ptr<EngineSystem> s);
+    template <class T>
+    T* FindSystem() const {
+        for (auto* s : SystemList())
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
+    std::vector<EngineSystem*> SystemList() const;
+    void SetPhysics(Physics* p) { physics_ = p; }
+    void SetInput(Input* p) { input_ = p; }
+    void SetAudio(Audio* p) { audio_ = p; }
+    void SetGraphics(Graphics* p) { graphics_ = p; }
+    void SetGui(Gui* p) { gui_ = p; }
+    void SetUi(Ui* p) { ui_ = p; }
+    /// Most physics steps one frame may run; the rest of a slow frame is dropped.
+    int maxPhysicsStepsPerFrame = 8;
+    /// Physics steps run in the last frame.
+    int physicsStepsLastFrame() const { return stepsLastFrame_; }
+    ObjectStore& store() { return *store_; }
+    const ObjectStore& store() const { return *store_; }
+
+  private:
+    EngineOptions options_;
+    Time time_;
+    Random random_;
+    Log log_;
+    std::unique_ptr<Settings> settings_;
+    SceneManager scenes_;
+    std::unique_ptr<ObjectStore> store_;
+    Physics* physics_ = nullptr;
+    Input* input_ = nullptr;
+    Audio* audio_ = nullptr;
+    Graphics* graphics_ = nullptr;
+    Gui* gui_ = nullptr;
+    Ui* ui_ = nullptr;
+    bool quitRequested_ = false;
+    std::unique_ptr<NullSystems> nulls_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    double physicsAccumulator_ = 0;
+    int stepsLastFrame_ = 0;
+    double lastRealTime_ = -1;
+    void RunStarts();
+    template <class F>
+    void ForEachUpdating(F f);
+    void ProcessDestroys();
+    void PhysicsSteps();
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+// Player input as the game reads it: the primary pointer (left mouse button or the first touch),
+// touches with phases, keys, and the on-screen joysticks "Movement" and "Rotate" that keyboard,
+// mouse look and gamepad also drive.
+
+#include <string>
+#include <vector>
+
+#include "engine_api/Math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    /// Screen position in pixels, origin top-left, y down.
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+/// Keys the game reads, by name: "Escape", "M", "E", "T", "Space", "W", "A", "S", "D", "Up", "Down",
+/// "Left", "Right", "LeftCtrl", "F11", "F12", letters "A".."Z", digits "0".."9", "Return", "Tab".
+class Input {
+  public:
+    virtual ~Input() = default;
+    /// The primary pointer went down this frame.
+    virtual bool GetMouseButtonDown(int button = 0) const = 0;
+    /// The primary pointer is down this frame.
+    virtual bool GetMouseButton(int button = 0) const = 0;
+    /// The primary pointer went up this frame.
+    virtual bool GetMouseButtonUp(int button = 0) const = 0;
+    /// Pointer position in pixels, origin top-left, y down.
+    virtual Vector2 mousePosition() const = 0;
+    virtual int touchCount() const = 0;
+    /// The i-th touch of this frame; a default touch when out of range.
+    virtual Touch GetTouch(int i) const = 0;
+    virtual bool GetKeyDown(const std::string& key) const = 0;
+    virtual bool GetKey(const std::string& key) const = 0;
+    virtual bool GetKeyUp(const std::string& key) const = 0;
+    /// Deflection of the named on-screen joystick, each axis in [-1, 1]; zero for unknown names.
+    virtual Vector2 Joystick(const std::string& name) const = 0;
+    /// Sets a joystick's deflection from a script or test; held until changed.
+    virtual void SetJoystick(const std::string& name, Vector2 value) = 0;
+    /// Screen size in pixels.
+    virtual Vector2 screenSize() const = 0;
+};
+
+}  // namespace eng

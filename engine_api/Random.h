@@ -1,0 +1,34 @@
+#pragma once
+// The engine's one seeded random generator (xoshiro128**), identical on every platform for a seed.
+
+#include <cstdint>
+
+#include "engine_api/Math.h"
+
+namespace eng {
+
+class Random {
+  public:
+    explicit Random(uint64_t seed = 0) { InitState(seed); }
+    /// Restarts the sequence for `seed`.
+    void InitState(uint64_t seed);
+    /// Uniform 32-bit value.
+    uint32_t NextU32();
+    /// Float in [min, max], both ends included; the arguments may come in either order.
+    float Range(float min, float max);
+    /// Integer in [min, max): max excluded; returns min when max <= min.
+    int Range(int min, int max);
+    /// Float in [0, 1], both ends included.
+    float value() { return Range(0.0f, 1.0f); }
+    /// Uniform point inside the unit sphere.
+    Vector3 insideUnitSphere();
+    /// Uniform point on the unit sphere.
+    Vector3 onUnitSphere();
+    /// Uniform point inside the unit circle.
+    Vector2 insideUnitCircle();
+
+  private:
+    uint32_t s_[4] = {};
+};
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#pragma once
+// Scenes: a build list of named scene builders. Loading destroys the current scene's objects (except
+// those kept with DontDestroyOnLoad), runs the new scene's builder, then notifies listeners, all
+// before the new objects' first frame.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+
+/// Progress of a background scene load.
+struct AsyncOperation {
+    float progress = 0;
+    bool isDone = false;
+    /// While false the load stops at 0.9 and the scene is not switched.
+    bool allowSceneActivation = true;
+};
+
+class SceneManager {
+  public:
+    using Builder = std::function<void(Engine&)>;
+    using LoadedListener = std::function<void(int buildIndex, const std::string& name)>;
+
+    explicit SceneManager(Engine& e) : engine_(e) {}
+    /// Appends a scene to the build list; returns its build index.
+    int AddScene(std::string name, Builder build);
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    /// Build index of `name`, or -1.
+    int IndexOf(const std::string& name) const;
+    const std::string& NameOf(int index) const;
+
+    /// Requests a load at the start of the next frame. False (and a log line) for an unknown scene.
+    bool LoadScene(int buildIndex);
+    bool LoadScene(const std::string& name);
+    /// Starts a background load; its progress grows over the next frames. Null for an unknown scene.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+
+    int activeSceneIndex() const { return active_; }
+    const std::string& activeSceneName() const;
+    /// Number of loads completed so far.
+    int loadCount() const { return loadCount_; }
+
+    /// Listener for completed loads; returns an id for RemoveLoadedListener.
+    int AddLoadedListener(LoadedListener l);
+    void RemoveLoadedListener(int id);
+
+    // Engine bookkeeping: performs a requested load; returns true when one happened.
+    bool ProcessPending();
+    /// Loads a scene now (used at start-up).
+    void LoadNow(int buildIndex);
+
+  private:
+    struct Scene {
+        std::string name;
+        Builder build;
+    };
+    Engine& engine_;
+    std::vector<Scene> scenes_;
+    std::vector<std::pair<int, LoadedListener>> listeners_;
+    int nextListener_ = 1;
+    int active_ = -1;
+    int pending_ = -1;
+    int loadCount_ = 0;
+    std::shared_ptr<AsyncOperation> async_;
+    int asyncTarget_ = -1;
+};
+
+}  // namespace eng
