@@ -43,6 +43,8 @@ class Input {
     virtual Vector2 Joystick(const std::string& name) const = 0;
     /// Sets a joystick's deflection from a script or test; held until changed.
     virtual void SetJoystick(const std::string& name, Vector2 value) = 0;
+    /// Text typed this frame (UTF-8), for input fields.
+    virtual std::string inputString() const = 0;
     /// Screen size in pixels.
     virtual Vector2 screenSize() const = 0;
 };

@@ -47,6 +47,7 @@ class NullInput : public Input {
         return it == sticks_.end() ? Vector2{} : it->second;
     }
     void SetJoystick(const std::string& n, Vector2 v) override { sticks_[n] = v; }
+    std::string inputString() const override { return {}; }
     Vector2 screenSize() const override { return {1280, 720}; }
 
   private:
