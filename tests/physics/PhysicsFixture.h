@@ -19,6 +19,15 @@ struct EventRecorder {
     std::map<Key, std::vector<ContactPhase>> triggers;
     bool duplicateInOneStep = false;
 
+    /// Phases seen for the contact pair of these collider user values (any order).
+    std::vector<ContactPhase>& Contact(uint64_t a, uint64_t b) {
+        return contacts[a < b ? Key{a, b} : Key{b, a}];
+    }
+    /// Phases seen for this trigger / other pair.
+    std::vector<ContactPhase>& Trigger(uint64_t trigger, uint64_t other) {
+        return triggers[Key{trigger, other}];
+    }
+
     void Record(const PhysicsWorld& world) {
         std::map<Key, int> seen;
         for (const ContactEvent& e : world.ContactEvents()) {
