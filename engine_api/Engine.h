@@ -12,6 +12,7 @@
 #include "engine_api/Component.h"
 #include "engine_api/Log.h"
 #include "engine_api/Random.h"
+#include "engine_api/ReportStatics.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/SceneObject.h"
 #include "engine_api/Settings.h"
@@ -80,6 +81,8 @@ class Engine {
     /// Retained interface widgets: pointer-over-interface test, pressing by name.
     Ui& ui();
     const std::string& dataDir() const { return options_.dataDir; }
+    /// Values the game adds to the run report.
+    ReportStatics& reportStatics() { return reportStatics_; }
 
     // --- objects ---
     /// Creates an empty active object at the origin (under `parent` when given).
@@ -174,6 +177,7 @@ class Engine {
     Log log_;
     std::unique_ptr<Settings> settings_;
     SceneManager scenes_;
+    ReportStatics reportStatics_;
     std::unique_ptr<ObjectStore> store_;
     Physics* physics_ = nullptr;
     Input* input_ = nullptr;
