@@ -335,6 +335,7 @@ void PhysicsWorld::Impl::Rebuild(uint32_t slot) {
     } else {
         b.rb->setCollisionShape(shape);
     }
+    b.comIsFrame = b.comLocal.getOrigin().isZero() && b.comLocal.getBasis() == btMatrix3x3::getIdentity();
     btTransform com = frame * b.comLocal;
     b.rb->setWorldTransform(com);
     b.rb->setInterpolationWorldTransform(com);

@@ -39,6 +39,7 @@ struct BodySlot {
     uint64_t userValue = 0;
     uint32_t layerGroup = 0, layerMask = 0;
     int firstMeshChild = -1;
+    bool comIsFrame = true;  // comLocal is the identity
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
@@ -123,7 +124,7 @@ struct PhysicsWorld::Impl {
     bool LayersCollide(int a, int b) const { return (layerRows[a & 31] >> (b & 31)) & 1u; }
     /// Body frame (not the centre-of-mass frame) in world space.
     btTransform Frame(const physics::BodySlot& b) const {
-        return b.rb->getWorldTransform() * b.comLocal.inverse();
+        return b.comIsFrame ? b.rb->getWorldTransform() : b.rb->getWorldTransform() * b.comLocal.inverse();
     }
     /// Collider slot behind a hit on `obj` with Bullet's part/child index; kNoSlot if unknown.
     uint32_t ResolveCollider(const btCollisionObject* obj, int partId, int index) const;

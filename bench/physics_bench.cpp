@@ -1,0 +1,186 @@
+// Physics world step cost against raw Bullet on the same scene, and memory per body beyond Bullet's own.
+//
+// Scene: a static floor and N unit boxes in a grid of stacks. "Settle" times the first 120 steps after
+// the drop; "Explosion" settles 120 steps untimed, pushes every box with an explosion that wakes them all
+// and times the next 120 steps. Both worlds use the default collision configuration, the dynamic AABB
+// tree broadphase, the sequential impulse solver with 10 iterations, one box shape per body, friction 0.6,
+// no damping, and steps of 1/60 s.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+#include <malloc.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kSteps = 120;
+
+eng::Vector3 GridPosition(int i, int n) {
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n) / 4.0f)));  // stacks of four
+    int layer = i / (side * side), cell = i % (side * side);
+    return {1.5f * static_cast<float>(cell % side - side / 2), 0.5f + 1.05f * static_cast<float>(layer),
+            1.5f * static_cast<float>(cell / side - side / 2)};
+}
+
+struct EngineScene {
+    eng::PhysicsWorld world;
+    std::vector<eng::BodyId> boxes;
+    explicit EngineScene(int n) {
+        world.SetSolverIterations(10);
+        eng::BodyDesc floor;
+        floor.type = eng::BodyType::Static;
+        floor.position = {0, -0.5f, 0};
+        eng::ColliderDesc slab;
+        slab.shape = eng::ShapeDesc::Box({500, 0.5f, 500});
+        floor.colliders.push_back(slab);
+        world.CreateBody(floor);
+        boxes.reserve(n);
+        eng::BodyDesc d;
+        d.angularDrag = 0;
+        d.colliders.push_back({});
+        for (int i = 0; i < n; ++i) {
+            d.position = GridPosition(i, n);
+            d.userValue = static_cast<uint64_t>(i);
+            boxes.push_back(world.CreateBody(d));
+        }
+    }
+    void Step() { world.Step(kStep); }
+    void Explode() {
+        for (eng::BodyId b : boxes) world.AddExplosionForce(b, 20, {0, -1, 0}, 0, 0, eng::ForceMode::Impulse);
+    }
+};
+
+struct RawScene {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    btRigidBody* Add(float mass, btCollisionShape* shape, const btVector3& at) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_friction = 0.6f;
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        world.addRigidBody(body.get());
+        bodies.push_back(std::move(body));
+        return bodies.back().get();
+    }
+    explicit RawScene(int n) {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        world.getSolverInfo().m_numIterations = 10;
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(500, 0.5f, 500)));
+        Add(0, shapes.back().get(), btVector3(0, -0.5f, 0));
+        for (int i = 0; i < n; ++i) {
+            shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
+            eng::Vector3 p = GridPosition(i, n);
+            Add(1, shapes.back().get(), btVector3(p.x, p.y, p.z));
+        }
+    }
+    ~RawScene() {
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+    void Step() { world.stepSimulation(kStep, 0, kStep); }
+    void Explode() {
+        btVector3 centre(0, -1, 0);
+        for (size_t i = 1; i < bodies.size(); ++i) {
+            btRigidBody* b = bodies[i].get();
+            b->activate(true);
+            b->applyCentralImpulse((b->getCenterOfMassPosition() - centre).normalized() * 20);
+        }
+    }
+};
+
+template <class Scene>
+void Settle(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>(n);
+        state.ResumeTiming();
+        for (int s = 0; s < kSteps; ++s) scene->Step();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["steps_per_s"] = benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+template <class Scene>
+void Explosion(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>(n);
+        for (int s = 0; s < kSteps; ++s) scene->Step();
+        scene->Explode();
+        state.ResumeTiming();
+        for (int s = 0; s < kSteps; ++s) scene->Step();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["steps_per_s"] = benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_PhysicsSettle_Engine(benchmark::State& s) {
+    Settle<EngineScene>(s);
+}
+void BM_PhysicsSettle_RawBullet(benchmark::State& s) {
+    Settle<RawScene>(s);
+}
+void BM_PhysicsExplosion_Engine(benchmark::State& s) {
+    Explosion<EngineScene>(s);
+}
+void BM_PhysicsExplosion_RawBullet(benchmark::State& s) {
+    Explosion<RawScene>(s);
+}
+
+#define PHYSICS_SIZES Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3)
+BENCHMARK(BM_PhysicsSettle_Engine)->PHYSICS_SIZES;
+BENCHMARK(BM_PhysicsSettle_RawBullet)->PHYSICS_SIZES;
+BENCHMARK(BM_PhysicsExplosion_Engine)->PHYSICS_SIZES;
+BENCHMARK(BM_PhysicsExplosion_RawBullet)->PHYSICS_SIZES;
+
+size_t HeapInUse() {
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Heap per body of each world after one step (so contact storage exists), and the difference: what the
+// engine layer costs per box body on top of Bullet's own objects.
+void BM_PhysicsMemoryPerBody(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double enginePerBody = 0, rawPerBody = 0, accounted = 0;
+    for (auto _ : state) {
+        size_t before = HeapInUse();
+        {
+            RawScene raw(n);
+            raw.Step();
+            rawPerBody = static_cast<double>(HeapInUse() - before) / n;
+        }
+        before = HeapInUse();
+        {
+            EngineScene eng(n);
+            eng.Step();
+            enginePerBody = static_cast<double>(HeapInUse() - before) / n;
+            accounted = static_cast<double>(eng.world.MemoryStats().engineBytes) / n;
+        }
+    }
+    state.counters["raw_bytes_per_body"] = rawPerBody;
+    state.counters["engine_bytes_per_body"] = enginePerBody;
+    state.counters["overhead_bytes_per_body"] = enginePerBody - rawPerBody;
+    state.counters["accounted_bytes_per_body"] = accounted;
+}
+BENCHMARK(BM_PhysicsMemoryPerBody)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
