@@ -87,7 +87,7 @@ ImageData ProceduralTextures::ToyBlock(int size, float rim) {
         float d = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v));  // distance to the edge
         float t = Mathf::Clamp01(d / rim);                                 // 0 at the rim, 1 inside
         // Rounded bevel: dark seam at the rim, a soft highlight where the bevel meets the face.
-        float seam = 0.45f + 0.55f * Smooth(Mathf::Clamp01(t * 2.5f));
+        float seam = 0.3f + 0.7f * Smooth(Mathf::Clamp01(t * 2.0f));
         float highlight = 0.07f * std::exp(-std::pow((t - 0.8f) * 6.0f, 2.0f));
         float inner = 1.0f - 0.05f * Noise(u, v, 16, 7);
         float value = (t < 1.0f ? seam * (0.94f + 0.06f * t) + highlight : inner);

@@ -16,7 +16,7 @@ class ProceduralTextures {
                                  Color b = {0.78f, 0.78f, 0.80f});
     /// Light toy-block face: bevelled rim darkening towards the edge; white inside so the material
     /// colour tints it.
-    static ImageData ToyBlock(int size = 256, float rim = 0.08f);
+    static ImageData ToyBlock(int size = 256, float rim = 0.1f);
     /// Wooden planks running along U, with grain and dark seams.
     static ImageData WoodPlanks(int size = 256, int planks = 4, uint32_t seed = 1);
     /// Running-bond bricks with mortar.

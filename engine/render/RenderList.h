@@ -17,7 +17,7 @@ enum class SkyKind { Color, Day, Night };
 struct DirectionalLight {
     Vector3 direction = Vector3{0.4f, -0.8f, 0.45f}.Normalized();  ///< direction the light travels
     Color color{1.0f, 0.96f, 0.88f};
-    float intensity = 1.0f;
+    float intensity = 0.9f;
     bool shadows = true;
     float shadowStrength = 0.85f;  ///< 0 = no darkening, 1 = shadowed areas get ambient light only
     float shadowDistance = 60.0f;  ///< shadows are drawn up to this distance from the camera
@@ -27,7 +27,7 @@ struct DirectionalLight {
 struct AmbientLight {
     Color sky{0.58f, 0.66f, 0.80f};
     Color ground{0.38f, 0.34f, 0.30f};
-    float intensity = 0.75f;
+    float intensity = 0.6f;
 };
 
 /// Linear distance fog.

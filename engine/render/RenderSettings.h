@@ -8,6 +8,7 @@ struct RenderSettings {
     float renderScale = 1.0f;     ///< 0.25..2, scene resolution relative to the drawable
     int msaaSamples = 0;          ///< 0 (off), 2, 4 or 8
     int shadowResolution = 2048;  ///< 0 = shadows off, else 512..4096
+    bool softShadows = true;      ///< four filtered shadow taps instead of one
     bool fog = true;              ///< allow fog when the render list asks for it
 };
 

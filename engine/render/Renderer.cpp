@@ -16,6 +16,7 @@
 #include "engine/render/gfx/ShaderProgram.h"
 #include "engine/render/gfx/ShaderSources.h"
 #include "engine/render/gfx/ShadowMap.h"
+#include "engine/render/gfx/SkyCube.h"
 #include "engine/render/gfx/SlotStore.h"
 #include "engine/render/gfx/SpriteBuilder.h"
 
@@ -71,6 +72,7 @@ struct Batch {
     std::vector<uint32_t> casters;               // light-culled
     size_t visibleOffset = 0, casterOffset = 0;  // in instances, into the instance buffer
     float sortDistance = 0;
+    float maxRadius = 0;  // largest world bounding radius among the members
 };
 
 }  // namespace
@@ -82,10 +84,14 @@ struct Renderer::Impl {
     gfx::SlotStore<MeshRecord> meshes;
     gfx::SlotStore<TextureRecord> textures;
     gfx::SlotStore<Material> materials;
-    gfx::ShaderProgram lit, shadow, sky, sprite;
+    // Lit programs by shadow filter: none, one bilinear tap, four taps.
+    gfx::ShaderProgram litVariants[3];
+    gfx::ShaderProgram* lit = &litVariants[0];
+    gfx::ShaderProgram shadow, sprite;
+    gfx::SkyCube sky;
     gfx::ShadowMap shadowMap;
     gfx::SceneTarget target;
-    GLuint whiteTexture = 0, dummyShadow = 0, emptyVao = 0;
+    GLuint whiteTexture = 0;
     GLuint instanceBuffer = 0, spriteVao = 0, spriteBuffer = 0;
     size_t instanceCapacity = 0, spriteCapacity = 0;
     std::vector<Batch> batches;
@@ -101,10 +107,8 @@ struct Renderer::Impl {
             glDeleteBuffers(1, &m.ebo);
         });
         textures.ForEach([](TextureRecord& t) { glDeleteTextures(1, &t.texture); });
-        GLuint tex[2] = {whiteTexture, dummyShadow};
-        glDeleteTextures(2, tex);
-        GLuint vaos[2] = {emptyVao, spriteVao};
-        glDeleteVertexArrays(2, vaos);
+        glDeleteTextures(1, &whiteTexture);
+        glDeleteVertexArrays(1, &spriteVao);
         GLuint bufs[2] = {instanceBuffer, spriteBuffer};
         glDeleteBuffers(2, bufs);
     }
@@ -146,6 +150,7 @@ struct Renderer::Impl {
                 if (batches.size() <= used) batches.emplace_back();
                 batches[used].mesh = mesh;
                 batches[used].material = mat;
+                batches[used].maxRadius = 0;
                 ++used;
             }
             Batch& b = batches[it->second];
@@ -158,6 +163,7 @@ struct Renderer::Impl {
             for (int col = 0; col < 3; ++col)
                 s2 = std::max(s2, m[col][0] * m[col][0] + m[col][1] * m[col][1] + m[col][2] * m[col][2]);
             float r = mesh->radius * std::sqrt(s2);
+            b.maxRadius = std::max(b.maxRadius, r);
             if (view.Sphere(c, r)) b.visible.push_back(i);
             if (light && mat->castShadows && !mat->transparent && light->Sphere(c, r)) b.casters.push_back(i);
         }
@@ -246,7 +252,9 @@ struct Renderer::Impl {
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
-        glDisable(GL_CULL_FACE);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
         glDisable(GL_BLEND);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
@@ -255,6 +263,11 @@ struct Renderer::Impl {
         glUniformMatrix4fv(shadow.Location("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
         for (Batch& b : batches) {
             if (b.casters.empty()) continue;
+            // Closed meshes only need their light-facing side in the map; open ones need both.
+            if (b.material->doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
             glBindVertexArray(b.mesh->vao);
             BindInstances(b.casterOffset);
             Draw(GL_TRIANGLES, b.mesh->indexCount, static_cast<GLsizei>(b.casters.size()), true);
@@ -265,47 +278,55 @@ struct Renderer::Impl {
 
     void SetFrameUniforms(const RenderList& list, const glm::mat4& viewProj, const glm::mat4& lightVP,
                           bool shadowsOn, float texelWorld) {
-        lit.Use();
-        glUniformMatrix4fv(lit.Location("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniformMatrix4fv(lit.Location("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
-        glUniform1f(lit.Location("uShadowNormalOffset"), texelWorld * 1.5f);
-        glUniform1i(lit.Location("uTexture"), 0);
-        glUniform1i(lit.Location("uShadowMap"), 1);
+        lit = &litVariants[shadowsOn ? (settings.softShadows ? 2 : 1) : 0];
+        gfx::ShaderProgram& p = *lit;
+        p.Use();
+        glUniformMatrix4fv(p.Location("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniformMatrix4fv(p.Location("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
+        glUniform1f(p.Location("uShadowNormalOffset"), texelWorld * 1.5f);
+        glUniform1i(p.Location("uTexture"), 0);
+        glUniform1i(p.Location("uShadowMap"), 1);
         Vector3 toLight = (-list.light.direction).Normalized();
         if (toLight.SqrMagnitude() == 0) toLight = Vector3::Up();
-        glUniform3f(lit.Location("uLightDir"), toLight.x, toLight.y, toLight.z);
+        glUniform3f(p.Location("uLightDir"), toLight.x, toLight.y, toLight.z);
         const Color& lc = list.light.color;
-        float li = list.light.intensity;
-        glUniform3f(lit.Location("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+        float li = std::max(list.light.intensity, 0.0f);
+        glUniform3f(p.Location("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
         const AmbientLight& a = list.ambient;
-        glUniform3f(lit.Location("uAmbientSky"), a.sky.r * a.intensity, a.sky.g * a.intensity,
+        glUniform3f(p.Location("uAmbientSky"), a.sky.r * a.intensity, a.sky.g * a.intensity,
                     a.sky.b * a.intensity);
-        glUniform3f(lit.Location("uAmbientGround"), a.ground.r * a.intensity, a.ground.g * a.intensity,
+        glUniform3f(p.Location("uAmbientGround"), a.ground.r * a.intensity, a.ground.g * a.intensity,
                     a.ground.b * a.intensity);
         const Vector3& cp = list.camera.position;
-        glUniform3f(lit.Location("uCameraPos"), cp.x, cp.y, cp.z);
+        glUniform3f(p.Location("uCameraPos"), cp.x, cp.y, cp.z);
         float size = static_cast<float>(std::max(shadowMap.Size(), 1));
-        glUniform4f(lit.Location("uShadowParams"), shadowsOn ? 1.0f : 0.0f, list.light.shadowStrength,
-                    1.0f / size, std::min(list.light.shadowDistance, list.camera.farClip));
+        glUniform2f(p.Location("uShadowParams"), std::clamp(list.light.shadowStrength, 0.0f, 1.0f),
+                    1.0f / size);
+        glUniform1f(p.Location("uShadowDistance"),
+                    std::max(std::min(list.light.shadowDistance, list.camera.farClip), 1.0f));
         bool fog = list.fog.enabled && settings.fog;
-        glUniform4f(lit.Location("uFog"), list.fog.start, list.fog.end, fog ? 1.0f : 0.0f, 0.0f);
-        glUniform3f(lit.Location("uFogColor"), list.fog.color.r, list.fog.color.g, list.fog.color.b);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadowMap.Texture() : dummyShadow);
-        glActiveTexture(GL_TEXTURE0);
+        glUniform4f(p.Location("uFog"), list.fog.start, list.fog.end, fog ? 1.0f : 0.0f, 0.0f);
+        glUniform3f(p.Location("uFogColor"), list.fog.color.r, list.fog.color.g, list.fog.color.b);
+        if (shadowsOn) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
+            glActiveTexture(GL_TEXTURE0);
+        }
     }
 
     void DrawBatch(Batch& b) {
         const Material& m = *b.material;
         TextureRecord* tex = textures.Get(m.texture.value);
         glBindTexture(GL_TEXTURE_2D, tex ? tex->texture : whiteTexture);
-        glUniform4f(lit.Location("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-        glUniform4f(lit.Location("uAdditive"), m.additiveColor.r, m.additiveColor.g, m.additiveColor.b, 0.0f);
-        glUniform3f(lit.Location("uEmission"), m.emissionColor.r, m.emissionColor.g, m.emissionColor.b);
-        glUniform4f(lit.Location("uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x,
+        gfx::ShaderProgram& p = *lit;
+        glUniform4f(p.Location("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+        glUniform3f(p.Location("uAdditive"), m.additiveColor.r + m.emissionColor.r,
+                    m.additiveColor.g + m.emissionColor.g, m.additiveColor.b + m.emissionColor.b);
+        glUniform4f(p.Location("uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x,
                     m.textureOffset.y);
-        glUniform1f(lit.Location("uGloss"), std::clamp(m.glossiness, 0.0f, 1.0f));
-        glUniform1f(lit.Location("uUnlit"), m.unlit ? 1.0f : 0.0f);
+        float gloss = std::clamp(m.glossiness, 0.0f, 1.0f);
+        glUniform2f(p.Location("uGloss"), 8.0f + 88.0f * gloss, gloss * 0.6f);
+        glUniform1f(p.Location("uUnlit"), m.unlit ? 1.0f : 0.0f);
         if (m.doubleSided)
             glDisable(GL_CULL_FACE);
         else
@@ -317,35 +338,6 @@ struct Renderer::Impl {
         stats.instances += static_cast<int>(b.visible.size());
         stats.triangles +=
             static_cast<long long>(b.mesh->indexCount / 3) * static_cast<long long>(b.visible.size());
-    }
-
-    void DrawSky(const RenderList& list) {
-        if (list.sky == SkyKind::Color) return;
-        const CameraView& cam = list.camera;
-        Quaternion q = cam.rotation.Normalized();
-        float tanY = std::tan(std::clamp(cam.fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
-        float tanX =
-            tanY * static_cast<float>(std::max(cam.viewportWidth, 1)) / std::max(cam.viewportHeight, 1);
-        Vector3 r = q * Vector3::Right() * tanX, u = q * Vector3::Up() * tanY, f = q * Vector3::Forward();
-        sky.Use();
-        glUniform3f(sky.Location("uRight"), r.x, r.y, r.z);
-        glUniform3f(sky.Location("uUp"), u.x, u.y, u.z);
-        glUniform3f(sky.Location("uForward"), f.x, f.y, f.z);
-        Vector3 s = (-list.light.direction).Normalized();
-        if (s.SqrMagnitude() == 0) s = Vector3::Up();
-        glUniform3f(sky.Location("uSunDir"), s.x, s.y, s.z);
-        glUniform1f(sky.Location("uNight"), list.sky == SkyKind::Night ? 1.0f : 0.0f);
-        glUniform1f(sky.Location("uTime"), list.time);
-        bool fog = list.fog.enabled && settings.fog;
-        glUniform4f(sky.Location("uFog"), list.fog.start, list.fog.end, fog ? 1.0f : 0.0f, 0.0f);
-        glUniform3f(sky.Location("uFogColor"), list.fog.color.r, list.fog.color.g, list.fog.color.b);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glBindVertexArray(emptyVao);
-        Draw(GL_TRIANGLES, 3, 0, false);
-        glDepthMask(GL_TRUE);
-        glDepthFunc(GL_LESS);
     }
 
     // Streams sprite vertices [first, end) and draws them with the given shape and blending.
@@ -423,9 +415,14 @@ Renderer::~Renderer() = default;
 std::unique_ptr<Renderer> Renderer::Create(const GlContextInfo& context) {
     auto impl = std::make_unique<Impl>();
     impl->es = context.es;
-    bool ok = impl->lit.Build("lit", gfx::kLitVertex, gfx::kLitFragment, context.es) &&
+    bool ok = impl->litVariants[0].Build("lit", gfx::kLitVertex, gfx::kLitFragment, context.es,
+                                         "#define SHADOW_TAPS 0\n") &&
+              impl->litVariants[1].Build("lit-shadow", gfx::kLitVertex, gfx::kLitFragment, context.es,
+                                         "#define SHADOW_TAPS 1\n") &&
+              impl->litVariants[2].Build("lit-soft-shadow", gfx::kLitVertex, gfx::kLitFragment, context.es,
+                                         "#define SHADOW_TAPS 4\n") &&
               impl->shadow.Build("shadow", gfx::kShadowVertex, gfx::kShadowFragment, context.es) &&
-              impl->sky.Build("sky", gfx::kSkyVertex, gfx::kSkyFragment, context.es) &&
+              impl->sky.Init(context.es) &&
               impl->sprite.Build("sprite", gfx::kSpriteVertex, gfx::kSpriteFragment, context.es);
     if (!ok) {
         std::fprintf(stderr, "Renderer: shader setup failed\n");
@@ -438,16 +435,6 @@ std::unique_ptr<Renderer> Renderer::Create(const GlContextInfo& context) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    // A 1x1 depth texture at the far plane stands in for the shadow map when shadows are off.
-    const uint32_t far = 0xffffffffu;
-    glGenTextures(1, &r.dummyShadow);
-    glBindTexture(GL_TEXTURE_2D, r.dummyShadow);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &far);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenVertexArrays(1, &r.emptyVao);
     glGenBuffers(1, &r.instanceBuffer);
     glGenVertexArrays(1, &r.spriteVao);
     glGenBuffers(1, &r.spriteBuffer);
@@ -552,7 +539,10 @@ TextureId Renderer::CreateTexture(const ImageData& image, const TextureOptions& 
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     GLint mag = options.smooth ? GL_LINEAR : GL_NEAREST;
     GLint min =
-        options.mipmaps ? (options.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
+        options.mipmaps
+            ? (options.smooth ? (options.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST)
+                              : GL_NEAREST_MIPMAP_NEAREST)
+            : mag;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -622,6 +612,10 @@ void Renderer::Render(const RenderList& list) {
     r.CollectBatches(list, viewFrustum, shadowsOn ? &lightFrustum : nullptr);
     r.UploadInstances(list, cam.position);
 
+    if (list.sky != SkyKind::Color) {
+        Vector3 sun = (-list.light.direction).Normalized();
+        r.stats.drawCalls += r.sky.Update(list.sky, sun.SqrMagnitude() > 0 ? sun : Vector3::Up());
+    }
     if (shadowsOn) r.ShadowPass(lightVP);
 
     const RenderSettings& s = r.settings;
@@ -648,9 +642,15 @@ void Renderer::Render(const RenderList& list) {
     glFrontFace(GL_CW);
 
     r.SetFrameUniforms(list, viewProj, lightVP, shadowsOn, texelWorld);
-    for (Batch& b : r.batches)
-        if (!b.material->transparent && !b.visible.empty()) r.DrawBatch(b);
-    r.DrawSky(list);
+    // Small things first and large ones (floors, walls) last, so that depth testing rejects most of
+    // the hidden floor pixels before they are shaded.
+    r.order.clear();
+    for (uint32_t i = 0; i < r.batches.size(); ++i)
+        if (!r.batches[i].material->transparent && !r.batches[i].visible.empty()) r.order.push_back(i);
+    std::sort(r.order.begin(), r.order.end(),
+              [&](uint32_t a, uint32_t b) { return r.batches[a].maxRadius < r.batches[b].maxRadius; });
+    for (uint32_t i : r.order) r.DrawBatch(r.batches[i]);
+    r.stats.drawCalls += r.sky.Draw(list, list.fog.enabled && r.settings.fog);
     r.DrawDecalsAndLines(list, viewProj);
 
     // Transparent batches, farthest first, blended over everything opaque.

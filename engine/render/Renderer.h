@@ -18,8 +18,9 @@ struct GlContextInfo;
 /// How a texture is sampled.
 struct TextureOptions {
     bool mipmaps = true;
-    bool repeat = true;  ///< wrap (tiling) rather than clamp to the edge
-    bool smooth = true;  ///< linear filtering rather than nearest
+    bool repeat = true;      ///< wrap (tiling) rather than clamp to the edge
+    bool smooth = true;      ///< linear filtering rather than nearest
+    bool trilinear = false;  ///< blend between mip levels (smoother, slower on software rasterisers)
 };
 
 /// Draws frames into the current GL context's default framebuffer. Every call needs the context

@@ -1,6 +1,8 @@
 #pragma once
 // A small toy-block playground used by the render tests: floor, stacked blocks, balls, a ramp.
 
+#include <cmath>
+
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderList.h"
@@ -15,7 +17,7 @@ struct DemoScene {
     explicit DemoScene(Renderer& r) {
         box = r.CreateMesh(MeshFactory::Box());
         sphere = r.CreateMesh(MeshFactory::Sphere(0.5f, 32, 20));
-        floor = r.CreateMesh(MeshFactory::Plane(80, 80, 8, 1));
+        floor = r.CreateMesh(MeshFactory::Plane(240, 240, 8, 1));
         wedge = r.CreateMesh(MeshFactory::Wedge());
         cylinder = r.CreateMesh(MeshFactory::Cylinder(0.5f, 2.0f, 28));
         capsule = r.CreateMesh(MeshFactory::Capsule(0.5f, 2.0f, 24, 8));
@@ -23,7 +25,8 @@ struct DemoScene {
         Material g;
         g.texture = r.CreateTexture(
             ProceduralTextures::SoftChecker(256, 2, {0.86f, 0.90f, 0.80f}, {0.74f, 0.80f, 0.68f}));
-        g.textureScale = {20, 20};
+        g.textureScale = {80, 80};
+        g.castShadows = false;
         g.glossiness = 0.05f;
         ground = r.CreateMaterial(g);
         Material b;
@@ -60,7 +63,7 @@ struct DemoScene {
         list.camera.viewportWidth = width;
         list.camera.viewportHeight = height;
         list.sky = SkyKind::Day;
-        list.light.direction = Vector3{0.45f, -0.75f, 0.5f}.Normalized();
+        list.light.direction = Vector3{-0.55f, -0.6f, 0.45f}.Normalized();
         list.fog.enabled = true;
         list.fog.start = 35;
         list.fog.end = 120;
@@ -102,9 +105,18 @@ struct DemoScene {
         list.lines.push_back(line);
         for (int i = 0; i < 12; ++i) {
             BillboardParticle p;
-            p.position = {-2.5f + 0.15f * i, 1.2f + 0.25f * i, -1.5f};
-            p.size = 0.5f + 0.05f * i;
-            p.color = {1.0f, 0.6f, 0.2f, 0.8f};
+            // A rising grey smoke puff with a few glowing sparks.
+            p.position = {0.5f + 0.1f * std::sin(i * 1.7f), 0.3f + 0.22f * i,
+                          -2.5f + 0.1f * std::cos(i * 2.3f)};
+            p.size = 0.4f + 0.08f * i;
+            p.rotation = i * 40.0f;
+            p.color = {0.55f, 0.55f, 0.58f, 0.5f - 0.035f * i};
+            p.additive = false;
+            list.particles.push_back(p);
+            p.position = {0.5f + 0.3f * std::sin(i * 2.9f), 0.2f + 0.12f * i,
+                          -2.5f + 0.3f * std::cos(i * 1.1f)};
+            p.size = 0.12f;
+            p.color = {1.0f, 0.6f, 0.2f, 1.0f};
             p.additive = true;
             list.particles.push_back(p);
         }

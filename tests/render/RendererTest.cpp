@@ -76,6 +76,7 @@ TEST_F(RendererTest, DrawCallsDoNotGrowWithInstanceCount) {
         renderer->Render(list);
         return renderer->Stats();
     };
+    drawCalls(1);  // the first frame also bakes the sky
     RenderStats few = drawCalls(10), many = drawCalls(1000);
     EXPECT_EQ(few.drawCalls, many.drawCalls);
     EXPECT_EQ(few.shadowDrawCalls, many.shadowDrawCalls);

@@ -43,8 +43,9 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody, bool es) {
-    std::string header = Header(es);
+bool ShaderProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody, bool es,
+                          const char* defines) {
+    std::string header = Header(es) + defines;
     GLuint vs = CompileStage(name, GL_VERTEX_SHADER, header + vertexBody);
     GLuint fs = CompileStage(name, GL_FRAGMENT_SHADER, header + fragmentBody);
     if (!vs || !fs) {

@@ -14,9 +14,11 @@ class ShaderProgram {
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    /// Compiles and links; `es` selects "#version 300 es" with precision lines, else "#version 330 core".
-    /// Returns false and logs the compiler output to stderr on failure.
-    bool Build(const char* name, const char* vertexBody, const char* fragmentBody, bool es);
+    /// Compiles and links; `es` selects "#version 300 es" with precision lines, else "#version 330 core";
+    /// `defines` (e.g. "#define X 1\n") follows the version line. Returns false and logs the compiler
+    /// output to stderr on failure.
+    bool Build(const char* name, const char* vertexBody, const char* fragmentBody, bool es,
+               const char* defines = "");
     /// Binds the program.
     void Use() const;
     /// Uniform location (cached); -1 when the uniform does not exist or was optimised away.

@@ -16,12 +16,21 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uUvTransform;
 uniform float uShadowNormalOffset;
+uniform vec3 uCameraPos;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec4 uFog;           // start, end, enabled, unused
+uniform float uShadowDistance;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vTint;
-out vec4 vAdd;
+out vec3 vAmbient;
+out vec2 vFogFade;           // fog amount, shadow fade-out
+flat out vec4 vTint;
+flat out vec4 vAdd;
+#if SHADOW_TAPS > 0
 out vec3 vShadow;
+#endif
 void main() {
     mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = m * vec4(aPos, 1.0);
@@ -34,8 +43,18 @@ void main() {
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vTint = iTint;
     vAdd = iAdd;
+    // Lighting terms that vary slowly across a surface are computed per vertex (cheap on software
+    // rasterisers): hemispheric ambient with a soft sky rim, fog and the shadow fade-out.
+    vec3 toCam = uCameraPos - world.xyz;
+    float dist = length(toCam);
+    float rim = 1.0 - max(dot(n, toCam / max(dist, 1e-4)), 0.0);
+    vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * (1.0 + rim * rim * rim * 0.2);
+    float fog = uFog.z > 0.5 ? clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
+    vFogFade = vec2(fog, clamp((dist - uShadowDistance * 0.8) / (uShadowDistance * 0.2), 0.0, 1.0));
+#if SHADOW_TAPS > 0
     vec4 sp = uLightViewProj * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
     vShadow = sp.xyz * 0.5 + 0.5;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -44,67 +63,69 @@ const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vTint;
-in vec4 vAdd;
+in vec3 vAmbient;
+in vec2 vFogFade;
+flat in vec4 vTint;
+flat in vec4 vAdd;
+#if SHADOW_TAPS > 0
 in vec3 vShadow;
-uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowParams;  // strength, texel size
+#endif
+uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform vec4 uAdditive;
-uniform vec3 uEmission;
-uniform vec3 uLightDir;      // towards the light
+uniform vec3 uAdditive;      // material additive plus emission
+uniform vec3 uLightDir;      // towards the light, normalised
 uniform vec3 uLightColor;    // colour times intensity
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
-uniform vec4 uShadowParams;  // enabled, strength, texel size, fade distance
-uniform vec4 uFog;           // start, end, enabled, unused
 uniform vec3 uFogColor;
-uniform float uGloss;
+uniform vec2 uGloss;         // exponent, strength
 uniform float uUnlit;
 layout(location = 0) out vec4 fragColor;
 
-float ShadowFactor() {
-    if (uShadowParams.x < 0.5) return 1.0;
-    if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0)
-        return 1.0;
+float Lit() {
+#if SHADOW_TAPS > 0
+    float t = uShadowParams.y;
+    vec3 c = clamp(vShadow, vec3(0.0), vec3(1.0));
+#if SHADOW_TAPS >= 4
     // Four bilinear comparisons (each a 2x2 filter) give a soft 4x4-texel penumbra.
-    float t = uShadowParams.z;
-    float s = texture(uShadowMap, vShadow + vec3(-0.75 * t, -0.75 * t, 0.0));
-    s += texture(uShadowMap, vShadow + vec3(0.75 * t, -0.75 * t, 0.0));
-    s += texture(uShadowMap, vShadow + vec3(-0.75 * t, 0.75 * t, 0.0));
-    s += texture(uShadowMap, vShadow + vec3(0.75 * t, 0.75 * t, 0.0));
+    float s = texture(uShadowMap, c + vec3(-0.75 * t, -0.75 * t, 0.0));
+    s += texture(uShadowMap, c + vec3(0.75 * t, -0.75 * t, 0.0));
+    s += texture(uShadowMap, c + vec3(-0.75 * t, 0.75 * t, 0.0));
+    s += texture(uShadowMap, c + vec3(0.75 * t, 0.75 * t, 0.0));
     s *= 0.25;
-    float fade = clamp((length(vWorld - uCameraPos) - uShadowParams.w * 0.8) / (uShadowParams.w * 0.2), 0.0, 1.0);
-    return mix(s, 1.0, fade);
+#else
+    float s = texture(uShadowMap, c);
+#endif
+    s = mix(s, 1.0, vFogFade.y);
+    return mix(1.0, s, uShadowParams.x);
+#else
+    return 1.0;
+#endif
+}
+
+vec3 Tone(vec3 c) {
+    // Linear up to 0.8, then a soft shoulder instead of a hard clip on bright, sunlit surfaces.
+    vec3 over = max(c - 0.8, 0.0);
+    return min(c, vec3(0.8)) + 0.2 * (1.0 - exp(-over * 5.0));
 }
 
 void main() {
-    vec4 tex = texture(uTexture, vUv);
-    vec4 base = uColor * vTint * tex;
+    vec4 base = uColor * vTint * texture(uTexture, vUv);
     vec3 color;
     if (uUnlit > 0.5) {
         color = base.rgb;
     } else {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        vec3 l = normalize(uLightDir);
-        vec3 v = normalize(uCameraPos - vWorld);
-        float ndl = max(dot(n, l), 0.0);
-        float shadow = ShadowFactor();
-        float lit = mix(1.0, shadow, uShadowParams.y);
-        vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uGloss)) * uGloss * 0.6 * step(0.0, ndl);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        // Soft rim of sky light keeps silhouettes readable on the shadow side.
-        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
-        color = base.rgb * (ambient + uLightColor * ndl * lit) + uLightColor * spec * lit + ambient * rim;
+        float ndl = max(dot(n, uLightDir), 0.0);
+        float lit = Lit() * ndl;
+        vec3 h = normalize(uLightDir + normalize(uCameraPos - vWorld));
+        float spec = pow(max(dot(n, h), 0.0), uGloss.x) * uGloss.y;
+        color = Tone(base.rgb * (vAmbient + uLightColor * lit) + uLightColor * (spec * lit));
     }
-    color += uEmission + uAdditive.rgb + vAdd.rgb;
-    if (uFog.z > 0.5) {
-        float f = clamp((length(vWorld - uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
+    color += uAdditive + vAdd.rgb;
+    color = mix(color, uFogColor, vFogFade.x);
     fragColor = vec4(color, base.a);
 }
 )";
@@ -145,8 +166,6 @@ in vec3 vDir;
 uniform vec3 uSunDir;    // towards the sun (day) or the moon (night)
 uniform float uNight;
 uniform float uTime;
-uniform vec4 uFog;       // start, end, enabled, unused
-uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 
 float Hash2(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
@@ -191,11 +210,11 @@ vec3 NightSky(vec3 d) {
     vec3 col = mix(horizon, zenith, pow(clamp(h, 0.0, 1.0), 0.5));
     if (h < 0.0) col = mix(horizon, vec3(0.03, 0.035, 0.05), clamp(-h * 6.0, 0.0, 1.0));
     if (h > 0.0) {
-        vec3 p = d * 180.0;
+        vec3 p = d * 110.0;
         vec3 cell = floor(p);
         float r = Hash3(cell);
         vec3 f = fract(p) - 0.5 - (vec3(Hash3(cell + 1.3), Hash3(cell + 2.7), Hash3(cell + 5.1)) - 0.5) * 0.5;
-        float star = step(0.965, r) * smoothstep(0.22, 0.0, length(f));
+        float star = step(0.965, r) * smoothstep(0.3, 0.0, length(f));
         float twinkle = 0.7 + 0.3 * sin(uTime * 3.0 + r * 60.0);
         col += vec3(0.9, 0.92, 1.0) * star * twinkle * smoothstep(0.0, 0.15, h) * (0.5 + 4.0 * (r - 0.965) * 14.0);
     }
@@ -209,8 +228,22 @@ vec3 NightSky(vec3 d) {
 
 void main() {
     vec3 d = normalize(vDir);
-    vec3 col = uNight > 0.5 ? NightSky(d) : DaySky(d);
-    if (uFog.z > 0.5) col = mix(col, uFogColor, (1.0 - smoothstep(0.0, 0.12, d.y)) * 0.85);
+    fragColor = vec4(uNight > 0.5 ? NightSky(d) : DaySky(d), 1.0);
+}
+)";
+
+const char* const kSkyCubeFragment = R"(
+in vec3 vDir;
+uniform samplerCube uSky;
+uniform vec4 uFog;       // start, end, enabled, unused
+uniform vec3 uFogColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec3 col = texture(uSky, vDir).rgb;
+    if (uFog.z > 0.5) {
+        float h = vDir.y * inversesqrt(dot(vDir, vDir));
+        col = mix(col, uFogColor, (1.0 - smoothstep(0.0, 0.12, h)) * 0.85);
+    }
     fragColor = vec4(col, 1.0);
 }
 )";
