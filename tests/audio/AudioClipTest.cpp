@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +151,23 @@ TEST_F(AudioClipFiles, MalformedInputGivesAnEmptyClip) {
     EXPECT_TRUE(AudioClip::Load((dir / "missing.wav").string()).IsEmpty());
     EXPECT_TRUE(AudioClip::Load(Write("sound.mp3", good)).IsEmpty());
     EXPECT_FALSE(AudioClip().SaveWav((dir / "empty.wav").string()));
+}
+
+// tone_440hz_mono.ogg: 0.25 s of a 440 Hz sine at amplitude 0.5, 22050 Hz mono, encoded by this project.
+TEST(AudioClipDecode, DecodesOggVorbis) {
+    const AudioClip clip = AudioClip::Load(SANDBOX_SOURCE_DIR "/tests/audio/data/tone_440hz_mono.ogg");
+    ASSERT_FALSE(clip.IsEmpty());
+    EXPECT_EQ(clip.Channels(), 1);
+    EXPECT_EQ(clip.SampleRate(), 22050);
+    EXPECT_NEAR(clip.Length(), 0.25f, 0.01f);
+    float peak = 0;
+    int crossings = 0;
+    for (std::size_t i = 1; i < clip.FrameCount(); ++i) {
+        peak = std::max(peak, std::abs(clip.SampleAt(i)));
+        if ((clip.SampleAt(i) < 0) != (clip.SampleAt(i - 1) < 0)) ++crossings;
+    }
+    EXPECT_NEAR(peak, 0.5f, 0.05f);
+    EXPECT_NEAR(crossings / clip.Length() / 2.0f, 440.0f, 20.0f);
 }
 
 TEST(AudioClipDecode, DataChunkCutShortKeepsTheWholeFrames) {
