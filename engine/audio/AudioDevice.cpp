@@ -265,6 +265,8 @@ void AudioDevice::DestroyVoice(AudioVoice voice) {
     VoiceSlot* slot = d.Find(voice);
     if (!slot) return;
     d.Bind();
+    // One-shots outlive their source; paused ones are let go so they can finish and free their pool entry.
+    d.ForEachOneShotOf(voice, [](OneShot& shot) { shot.channel.SetPaused(false); });
     slot->channel.Stop();
     Impl::DeleteSource(slot->channel);
     slot->channel = AudioChannel();

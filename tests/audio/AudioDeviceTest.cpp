@@ -212,6 +212,7 @@ TEST_P(AudioDeviceTest, OneShotsOutliveTheirDestroyedSource) {
     AudioDevice device(Options());
     const AudioVoice voice = device.CreateVoice();
     device.PlayOneShot(voice, Tone(0.3f));
+    device.Pause(voice);
     device.DestroyVoice(voice);
     EXPECT_EQ(device.OneShotCount(), 1);
     Simulate(device, 0.4f);
