@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -16,9 +18,15 @@ class GlFixture : public ::testing::Test {
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 180;
 
-    void SetUp() override {
+    static void SetUpTestSuite() {
         // The offscreen driver gives an EGL context without an X server; keep a driver set by the user.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // Hold SDL video and its GL library for the whole run: unloading the GL driver between tests
+        // makes the leak checker report the driver's own allocations as leaks.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+    }
+
+    void SetUp() override {
         WindowSettings ws;
         ws.width = kWidth;
         ws.height = kHeight;
