@@ -28,19 +28,19 @@ eng::Vector3 GridPosition(int i, int n) {
 }
 
 struct EngineScene {
-    eng::PhysicsWorld world;
-    std::vector<eng::BodyId> boxes;
+    eng::phys::PhysicsWorld world;
+    std::vector<eng::phys::BodyId> boxes;
     explicit EngineScene(int n) {
         world.SetSolverIterations(10);
-        eng::BodyDesc floor;
-        floor.type = eng::BodyType::Static;
+        eng::phys::BodyDesc floor;
+        floor.type = eng::phys::BodyType::Static;
         floor.position = {0, -0.5f, 0};
-        eng::ColliderDesc slab;
-        slab.shape = eng::ShapeDesc::Box({500, 0.5f, 500});
+        eng::phys::ColliderDesc slab;
+        slab.shape = eng::phys::ShapeDesc::Box({500, 0.5f, 500});
         floor.colliders.push_back(slab);
         world.CreateBody(floor);
         boxes.reserve(n);
-        eng::BodyDesc d;
+        eng::phys::BodyDesc d;
         d.angularDrag = 0;
         d.colliders.push_back({});
         for (int i = 0; i < n; ++i) {
@@ -51,7 +51,7 @@ struct EngineScene {
     }
     void Step() { world.Step(kStep); }
     void Explode() {
-        for (eng::BodyId b : boxes) world.AddExplosionForce(b, 20, {0, -1, 0}, 0, 0, eng::ForceMode::Impulse);
+        for (eng::phys::BodyId b : boxes) world.AddExplosionForce(b, 20, {0, -1, 0}, 0, 0, eng::phys::ForceMode::Impulse);
     }
 };
 

@@ -8,7 +8,7 @@
 
 #include "engine_api/Math.h"
 
-namespace eng {
+namespace eng::phys {
 
 /// Checked handle of a body; a default or stale id reads as invalid in every world call.
 struct BodyId {
@@ -245,4 +245,4 @@ struct PhysicsMemoryStats {
     size_t engineBytes = 0;
 };
 
-}  // namespace eng
+}  // namespace eng::phys

@@ -8,7 +8,7 @@
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 #include "engine/physics/internal/ShapeFactory.h"
 
-namespace eng {
+namespace eng::phys {
 
 using namespace physics;
 
@@ -491,4 +491,4 @@ PhysicsMemoryStats PhysicsWorld::MemoryStats() const {
     return s;
 }
 
-}  // namespace eng
+}  // namespace eng::phys

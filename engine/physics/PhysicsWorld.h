@@ -12,7 +12,7 @@
 
 #include "engine/physics/PhysicsTypes.h"
 
-namespace eng {
+namespace eng::phys {
 
 class PhysicsWorld {
   public:
@@ -203,4 +203,4 @@ class PhysicsWorld {
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace eng
+}  // namespace eng::phys

@@ -7,7 +7,7 @@
 #include "engine/physics/internal/PhysicsLog.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
-namespace eng {
+namespace eng::phys {
 
 using namespace physics;
 
@@ -205,4 +205,4 @@ float PhysicsWorld::GetSpringLength(SpringId id) const {
     return (pb - pa).length();
 }
 
-}  // namespace eng
+}  // namespace eng::phys

@@ -7,7 +7,7 @@
 #include "engine/physics/internal/PhysicsLog.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
-namespace eng {
+namespace eng::phys {
 
 using namespace physics;
 
@@ -170,4 +170,4 @@ std::vector<OverlapHit> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExt
     return Overlap(*impl_, box, ToBt(center, rotation), layerMask, triggers);
 }
 
-}  // namespace eng
+}  // namespace eng::phys

@@ -7,7 +7,7 @@
 #include "engine/physics/internal/PhysicsLog.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
-namespace eng {
+namespace eng::phys {
 
 using namespace physics;
 
@@ -241,4 +241,4 @@ void PhysicsWorld::Impl::CollectEvents() {
     });
 }
 
-}  // namespace eng
+}  // namespace eng::phys

@@ -3,7 +3,7 @@
 
 #include "physics/PhysicsFixture.h"
 
-namespace eng::test {
+namespace eng::phys::test {
 namespace {
 
 TEST_F(PhysicsTest, UnitBoxSettlesOnFloorAtHalfHeight) {
@@ -206,4 +206,4 @@ TEST_F(PhysicsTest, TwoIdenticalWorldsStayBitIdentical) {
 }
 
 }  // namespace
-}  // namespace eng::test
+}  // namespace eng::phys::test

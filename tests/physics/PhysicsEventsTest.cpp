@@ -1,7 +1,7 @@
 // Contact and trigger events: exactly once per step per pair, begin -> stay... -> end.
 #include "physics/PhysicsFixture.h"
 
-namespace eng::test {
+namespace eng::phys::test {
 namespace {
 
 TEST_F(PhysicsTest, ContactBeginStayEndArriveOnceEachInOrder) {
@@ -117,4 +117,4 @@ TEST_F(PhysicsTest, RemovingABodyEndsItsEventsSilently) {
 }
 
 }  // namespace
-}  // namespace eng::test
+}  // namespace eng::phys::test

@@ -10,7 +10,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 
-namespace eng::test {
+namespace eng::phys::test {
 
 /// Records the phase sequence of every contact and trigger pair, keyed by collider user values.
 struct EventRecorder {
@@ -101,4 +101,4 @@ class PhysicsTest : public ::testing::Test {
     }
 };
 
-}  // namespace eng::test
+}  // namespace eng::phys::test

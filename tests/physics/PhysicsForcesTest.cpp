@@ -1,7 +1,7 @@
 // Force modes, explosions, springs.
 #include "physics/PhysicsFixture.h"
 
-namespace eng::test {
+namespace eng::phys::test {
 namespace {
 
 struct ForceCase {
@@ -120,4 +120,4 @@ TEST_F(PhysicsTest, DragSlowsAndGravityCanBeSwitchedOffPerBody) {
 }
 
 }  // namespace
-}  // namespace eng::test
+}  // namespace eng::phys::test

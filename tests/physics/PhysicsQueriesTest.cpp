@@ -1,7 +1,7 @@
 // Raycasts and overlaps: distance limits, layer masks, triggers, oriented boxes, layer matrix.
 #include "physics/PhysicsFixture.h"
 
-namespace eng::test {
+namespace eng::phys::test {
 namespace {
 
 class RaycastTest : public PhysicsTest {
@@ -141,4 +141,4 @@ TEST_F(PhysicsTest, StaticTriangleMeshIsHitAndOnlyStaticBodiesMayHoldOne) {
 }
 
 }  // namespace
-}  // namespace eng::test
+}  // namespace eng::phys::test

@@ -1,7 +1,7 @@
 // World settings at run time: fixed step, gravity, solver iterations, sub-step accumulation, CCD.
 #include "physics/PhysicsFixture.h"
 
-namespace eng::test {
+namespace eng::phys::test {
 namespace {
 
 TEST_F(PhysicsTest, FixedStepAndGravityChangeAtRunTime) {
@@ -69,4 +69,4 @@ TEST_F(PhysicsTest, ContinuousModeStopsAFastThinBodyAtAThinWall) {
 }
 
 }  // namespace
-}  // namespace eng::test
+}  // namespace eng::phys::test

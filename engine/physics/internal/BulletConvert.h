@@ -5,7 +5,7 @@
 
 #include "engine_api/Math.h"
 
-namespace eng::physics {
+namespace eng::phys::physics {
 
 inline btVector3 ToBt(Vector3 v) {
     return {v.x, v.y, v.z};
@@ -23,4 +23,4 @@ inline btTransform ToBt(Vector3 p, Quaternion q) {
     return btTransform(ToBt(q.Normalized()), ToBt(p));
 }
 
-}  // namespace eng::physics
+}  // namespace eng::phys::physics

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace eng::physics {
+namespace eng::phys::physics {
 
 void PairTracker::Forget(uint32_t slot) {
     forgotten_.push_back(slot);
@@ -20,4 +20,4 @@ void PairTracker::DropForgotten() {
     forgotten_.clear();
 }
 
-}  // namespace eng::physics
+}  // namespace eng::phys::physics

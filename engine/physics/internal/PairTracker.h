@@ -7,7 +7,7 @@
 
 #include "engine/physics/PhysicsTypes.h"
 
-namespace eng::physics {
+namespace eng::phys::physics {
 
 /// Key of an ordered pair of collider slots.
 inline uint64_t PairKey(uint32_t first, uint32_t second) {
@@ -49,4 +49,4 @@ class PairTracker {
     std::vector<uint64_t> forgotten_;  // slots, sorted lazily
 };
 
-}  // namespace eng::physics
+}  // namespace eng::phys::physics

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace eng::physics {
+namespace eng::phys::physics {
 
 void LogWarning(const char* format, ...) {
     std::va_list args;
@@ -14,4 +14,4 @@ void LogWarning(const char* format, ...) {
     va_end(args);
 }
 
-}  // namespace eng::physics
+}  // namespace eng::phys::physics

@@ -10,7 +10,7 @@
 #include "engine/physics/internal/PhysicsLog.h"
 #include "engine/physics/internal/ShapeFactory.h"
 
-namespace eng {
+namespace eng::phys {
 
 using namespace physics;
 
@@ -389,4 +389,4 @@ void PhysicsWorld::Impl::FreeSpring(uint32_t slot) {
     springCount--;
 }
 
-}  // namespace eng
+}  // namespace eng::phys

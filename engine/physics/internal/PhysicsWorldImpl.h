@@ -10,7 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/PairTracker.h"
 
-namespace eng {
+namespace eng::phys {
 
 namespace physics {
 
@@ -149,4 +149,4 @@ struct PhysicsWorld::Impl {
     void CollectEvents();
 };
 
-}  // namespace eng
+}  // namespace eng::phys

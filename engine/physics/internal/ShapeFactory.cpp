@@ -8,7 +8,7 @@
 #include "engine/physics/internal/BulletConvert.h"
 #include "engine/physics/internal/PhysicsLog.h"
 
-namespace eng::physics {
+namespace eng::phys::physics {
 
 namespace {
 
@@ -118,4 +118,4 @@ BuiltShape ShapeFactory::Build(const ShapeDesc& desc, Vector3 rawScale) {
     return out;
 }
 
-}  // namespace eng::physics
+}  // namespace eng::phys::physics

@@ -8,7 +8,7 @@
 class btCollisionShape;
 class btTriangleMesh;
 
-namespace eng::physics {
+namespace eng::phys::physics {
 
 /// A built shape with the storage it refers to and its volume (used to spread a body's mass).
 struct BuiltShape {
@@ -23,4 +23,4 @@ class ShapeFactory {
     static BuiltShape Build(const ShapeDesc& desc, Vector3 scale);
 };
 
-}  // namespace eng::physics
+}  // namespace eng::phys::physics
