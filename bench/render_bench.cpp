@@ -16,57 +16,57 @@ namespace {
 void BM_RenderLitCubes(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("LP_NUM_THREADS", "2", 0);
-    eng::WindowSettings ws;
+    eng::gfx::WindowSettings ws;
     ws.width = 1280;
     ws.height = 720;
     ws.hidden = true;
     ws.vsync = false;
-    auto window = eng::Window::Create(ws);
+    auto window = eng::gfx::Window::Create(ws);
     if (!window) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    auto renderer = eng::Renderer::Create(window->ContextInfo());
+    auto renderer = eng::gfx::Renderer::Create(window->ContextInfo());
     if (!renderer) {
         state.SkipWithError("renderer setup failed");
         return;
     }
     // Second argument: 0 = full quality (soft 2048 shadows, full resolution), 1 = a low preset for
     // software rasterisers (half render scale, single-tap 1024 shadows).
-    eng::RenderSettings rs;
+    eng::gfx::RenderSettings rs;
     if (state.range(1) == 1) {
         rs.renderScale = 0.5f;
         rs.shadowResolution = 1024;
         rs.softShadows = false;
     }
     renderer->SetSettings(rs);
-    eng::MeshId box = renderer->CreateMesh(eng::MeshFactory::Box());
-    eng::MeshId floor = renderer->CreateMesh(eng::MeshFactory::Plane(400, 400, 4, 1));
-    eng::Material blockMat;
-    blockMat.texture = renderer->CreateTexture(eng::ProceduralTextures::ToyBlock());
-    eng::MaterialId blocks = renderer->CreateMaterial(blockMat);
-    eng::Material groundMat;
-    groundMat.texture = renderer->CreateTexture(eng::ProceduralTextures::SoftChecker());
+    eng::gfx::MeshId box = renderer->CreateMesh(eng::gfx::MeshFactory::Box());
+    eng::gfx::MeshId floor = renderer->CreateMesh(eng::gfx::MeshFactory::Plane(400, 400, 4, 1));
+    eng::gfx::Material blockMat;
+    blockMat.texture = renderer->CreateTexture(eng::gfx::ProceduralTextures::ToyBlock());
+    eng::gfx::MaterialId blocks = renderer->CreateMaterial(blockMat);
+    eng::gfx::Material groundMat;
+    groundMat.texture = renderer->CreateTexture(eng::gfx::ProceduralTextures::SoftChecker());
     groundMat.textureScale = {50, 50};
     groundMat.castShadows = false;
-    eng::MaterialId ground = renderer->CreateMaterial(groundMat);
+    eng::gfx::MaterialId ground = renderer->CreateMaterial(groundMat);
 
     const int n = static_cast<int>(state.range(0));
-    eng::RenderList list;
+    eng::gfx::RenderList list;
     list.camera.position = {0, 45, -75};
     list.camera.rotation = eng::Quaternion::Euler(35, 0, 0);
     list.camera.farClip = 500;
     list.camera.viewportWidth = 1280;
     list.camera.viewportHeight = 720;
     list.light.shadowDistance = 120;
-    eng::RenderInstance f;
+    eng::gfx::RenderInstance f;
     f.mesh = floor;
     f.material = ground;
     list.instances.push_back(f);
     int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
     float spacing = 1.4f;
     for (int i = 0; i < n; ++i) {
-        eng::RenderInstance c;
+        eng::gfx::RenderInstance c;
         c.mesh = box;
         c.material = blocks;
         float x = (i % side - side * 0.5f) * spacing, z = (i / side - side * 0.5f) * spacing;
@@ -81,7 +81,7 @@ void BM_RenderLitCubes(benchmark::State& state) {
         renderer->Render(list);
         glFinish();
     }
-    const eng::RenderStats& s = renderer->Stats();
+    const eng::gfx::RenderStats& s = renderer->Stats();
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["shadowDrawCalls"] = s.shadowDrawCalls;
     state.counters["visible"] = s.instances;

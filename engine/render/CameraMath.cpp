@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace eng {
+namespace eng::gfx {
 
 namespace {
 
@@ -97,4 +97,4 @@ Ray ScreenPointToRay(const CameraView& camera, Vector2 screen) {
     return Ray{onNear, (onFar - onNear).Normalized()};
 }
 
-}  // namespace eng
+}  // namespace eng::gfx

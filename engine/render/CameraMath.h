@@ -5,7 +5,7 @@
 #include "engine/render/CameraView.h"
 #include "engine_api/Math.h"
 
-namespace eng {
+namespace eng::gfx {
 
 /// World-to-camera transform (left-handed: camera looks along +Z, +Y up).
 Matrix4x4 CameraViewMatrix(const CameraView& camera);
@@ -23,4 +23,4 @@ Vector3 ScreenToWorldPoint(const CameraView& camera, Vector3 screen);
 /// Product a * b of two column-major matrices.
 Matrix4x4 Multiply(const Matrix4x4& a, const Matrix4x4& b);
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -3,7 +3,7 @@
 
 #include "engine_api/Math.h"
 
-namespace eng {
+namespace eng::gfx {
 
 /// A perspective camera: where it is, where it looks (+Z of `rotation`), its lens and its viewport.
 struct CameraView {
@@ -16,4 +16,4 @@ struct CameraView {
     int viewportHeight = 720;  ///< pixels
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-namespace eng {
+namespace eng::gfx {
 
 ImGuiContextScope::ImGuiContextScope() {
     if (ImGui::GetCurrentContext()) return;
@@ -20,4 +20,4 @@ ImGuiContextScope::~ImGuiContextScope() {
     if (context_) ImGui::DestroyContext(static_cast<ImGuiContext*>(context_));
 }
 
-}  // namespace eng
+}  // namespace eng::gfx

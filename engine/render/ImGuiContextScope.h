@@ -2,7 +2,7 @@
 // Ownership of the Dear ImGui context, independent of any window (headless code can lay out and
 // hit-test interface widgets with it).
 
-namespace eng {
+namespace eng::gfx {
 
 /// Makes sure an ImGui context is current, with the default font atlas built. Destroys the context on
 /// destruction only if this scope created it.
@@ -21,4 +21,4 @@ class ImGuiContextScope {
     void* context_ = nullptr;  // ImGuiContext*, set only when created here
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -9,7 +9,7 @@
 
 #include "engine/render/Window.h"
 
-namespace eng {
+namespace eng::gfx {
 
 std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(Window& window) {
     std::unique_ptr<ImGuiLayer> layer(new ImGuiLayer());
@@ -74,4 +74,4 @@ bool ImGuiLayer::WantsKeyboard() const {
     return ImGui::GetIO().WantCaptureKeyboard;
 }
 
-}  // namespace eng
+}  // namespace eng::gfx

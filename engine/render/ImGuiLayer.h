@@ -7,7 +7,7 @@
 
 union SDL_Event;
 
-namespace eng {
+namespace eng::gfx {
 
 class Window;
 
@@ -38,4 +38,4 @@ class ImGuiLayer {
     bool platformReady_ = false, rendererReady_ = false, inFrame_ = false;
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace eng {
+namespace eng::gfx {
 
 /// Tightly packed RGBA8 pixels, row by row from the top; pixels.size() == width * height * 4.
 struct ImageData {
@@ -19,4 +19,4 @@ struct ImageData {
     }
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

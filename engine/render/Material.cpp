@@ -1,6 +1,6 @@
 #include "engine/render/Material.h"
 
-namespace eng {
+namespace eng::gfx {
 
 void Material::SetColor(std::string_view name, Color c) {
     if (name == "_Color") {
@@ -55,4 +55,4 @@ float Material::GetFloat(std::string_view name) const {
     return 0.0f;
 }
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -9,7 +9,7 @@
 #include "engine/render/RenderIds.h"
 #include "engine_api/Math.h"
 
-namespace eng {
+namespace eng::gfx {
 
 /// How a material is lit and blended. Colours are addressed by property name: "_Color" (base colour,
 /// its alpha is the opacity of transparent materials), "_AdditiveColor" (added after lighting, for
@@ -44,4 +44,4 @@ class Material {
     std::vector<std::pair<std::string, float>> otherFloats_;
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -1,6 +1,6 @@
 #include "engine/render/MeshData.h"
 
-namespace eng {
+namespace eng::gfx {
 
 bool MeshData::IsValid() const {
     if (indices.size() % 3 != 0) return false;
@@ -40,4 +40,4 @@ void MeshData::GetBounds(Vector3& min, Vector3& max) const {
         }
 }
 
-}  // namespace eng
+}  // namespace eng::gfx

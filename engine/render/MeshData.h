@@ -7,7 +7,7 @@
 
 #include "engine_api/Math.h"
 
-namespace eng {
+namespace eng::gfx {
 
 /// Indexed triangles; normals and uvs are per vertex and either empty or as long as `positions`.
 /// Winding: for each triangle (a, b, c), Cross(b - a, c - a) points out of the surface.
@@ -27,4 +27,4 @@ struct MeshData {
     void GetBounds(Vector3& min, Vector3& max) const;
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

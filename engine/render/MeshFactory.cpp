@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace eng {
+namespace eng::gfx {
 
 namespace {
 
@@ -188,4 +188,4 @@ void MeshFactory::Append(MeshData& dst, const MeshData& src, const Matrix4x4& t)
     for (uint32_t i : src.indices) dst.indices.push_back(base + i);
 }
 
-}  // namespace eng
+}  // namespace eng::gfx

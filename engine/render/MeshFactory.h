@@ -5,7 +5,7 @@
 #include "engine/render/MeshData.h"
 #include "engine_api/Math.h"
 
-namespace eng {
+namespace eng::gfx {
 
 /// Builds primitive meshes on the CPU; upload them with Renderer::CreateMesh.
 class MeshFactory {
@@ -30,4 +30,4 @@ class MeshFactory {
     static void Append(MeshData& dst, const MeshData& src, const Matrix4x4& transform);
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

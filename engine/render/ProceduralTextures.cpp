@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace eng {
+namespace eng::gfx {
 
 namespace {
 
@@ -178,4 +178,4 @@ ImageData ProceduralTextures::SoftDisc(int size) {
     });
 }
 
-}  // namespace eng
+}  // namespace eng::gfx

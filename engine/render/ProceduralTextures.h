@@ -6,7 +6,7 @@
 #include "engine/render/ImageData.h"
 #include "engine_api/Math.h"
 
-namespace eng {
+namespace eng::gfx {
 
 /// Generates RGBA8 images; upload them with Renderer::CreateTexture (mipmapped).
 class ProceduralTextures {
@@ -31,4 +31,4 @@ class ProceduralTextures {
     static ImageData SoftDisc(int size = 64);
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

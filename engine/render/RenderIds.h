@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace eng {
+namespace eng::gfx {
 
 /// A mesh uploaded to the Renderer.
 struct MeshId {
@@ -27,4 +27,4 @@ struct MaterialId {
     constexpr bool operator==(const MaterialId&) const = default;
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

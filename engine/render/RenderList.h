@@ -8,7 +8,7 @@
 #include "engine/render/RenderIds.h"
 #include "engine_api/Math.h"
 
-namespace eng {
+namespace eng::gfx {
 
 /// Background drawn behind everything.
 enum class SkyKind { Color, Day, Night };
@@ -95,4 +95,4 @@ struct RenderList {
     }
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -1,7 +1,7 @@
 #pragma once
 // Quality settings of the Renderer (a graphics preset chooses them) and per-frame statistics.
 
-namespace eng {
+namespace eng::gfx {
 
 /// Quality knobs; Renderer::SetSettings clamps them to supported values.
 struct RenderSettings {
@@ -21,4 +21,4 @@ struct RenderStats {
     long long triangles = 0;  ///< triangles submitted in the main pass
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -20,7 +20,7 @@
 #include "engine/render/gfx/SlotStore.h"
 #include "engine/render/gfx/SpriteBuilder.h"
 
-namespace eng {
+namespace eng::gfx {
 
 namespace {
 
@@ -680,4 +680,4 @@ void Renderer::Render(const RenderList& list) {
     glViewport(0, 0, outW, outH);
 }
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -11,7 +11,7 @@
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderSettings.h"
 
-namespace eng {
+namespace eng::gfx {
 
 struct GlContextInfo;
 
@@ -67,4 +67,4 @@ class Renderer {
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -7,7 +7,7 @@
 
 #include "engine/render/Gl.h"
 
-namespace eng {
+namespace eng::gfx {
 
 ImageData Screenshot::Capture(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -56,4 +56,4 @@ bool Screenshot::Save(const std::string& path, int width, int height) {
     return img.IsValid() && WritePng(path, img);
 }
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -5,7 +5,7 @@
 
 #include "engine/render/ImageData.h"
 
-namespace eng {
+namespace eng::gfx {
 
 /// Captures the default framebuffer. Call after the frame (and its interface pass) is drawn and
 /// before Window::SwapBuffers.
@@ -20,4 +20,4 @@ class Screenshot {
     static bool Save(const std::string& path, int width, int height);
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -6,7 +6,7 @@
 
 #include "engine/render/Gl.h"
 
-namespace eng {
+namespace eng::gfx {
 
 namespace {
 
@@ -127,4 +127,4 @@ void Window::MakeCurrent() {
     SDL_GL_MakeCurrent(window_, context_);
 }
 
-}  // namespace eng
+}  // namespace eng::gfx

@@ -6,7 +6,7 @@
 
 struct SDL_Window;
 
-namespace eng {
+namespace eng::gfx {
 
 /// Options for creating a Window.
 struct WindowSettings {
@@ -69,4 +69,4 @@ class Window {
     GlContextInfo info_;
 };
 
-}  // namespace eng
+}  // namespace eng::gfx

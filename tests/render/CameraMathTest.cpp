@@ -3,7 +3,7 @@
 
 #include "engine/render/CameraMath.h"
 
-namespace eng {
+namespace eng::gfx {
 namespace {
 
 CameraView Camera(Vector3 pos, Quaternion rot, float fov = 60.0f) {
@@ -65,4 +65,4 @@ TEST(CameraMath, ProjectionMatrixAgreesWithScreenMapping) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace eng::gfx

@@ -8,7 +8,7 @@
 #include "engine/render/RenderList.h"
 #include "engine/render/Renderer.h"
 
-namespace eng::test {
+namespace eng::gfx::test {
 
 struct DemoScene {
     MeshId box, sphere, floor, wedge, cylinder, capsule, cone;
@@ -123,4 +123,4 @@ struct DemoScene {
     }
 };
 
-}  // namespace eng::test
+}  // namespace eng::gfx::test

@@ -11,7 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
-namespace eng::test {
+namespace eng::gfx::test {
 
 class GlFixture : public ::testing::Test {
   protected:
@@ -46,4 +46,4 @@ class GlFixture : public ::testing::Test {
     std::unique_ptr<Renderer> renderer;
 };
 
-}  // namespace eng::test
+}  // namespace eng::gfx::test

@@ -7,7 +7,7 @@
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/Screenshot.h"
 
-namespace eng::test {
+namespace eng::gfx::test {
 namespace {
 
 TEST(ImGuiContextScope, MakesAHeadlessContextWithFontsAndOnlyDestroysItsOwn) {
@@ -54,4 +54,4 @@ TEST_F(ImGuiLayerTest, DrawsAWindowOverTheScene) {
 }
 
 }  // namespace
-}  // namespace eng::test
+}  // namespace eng::gfx::test

@@ -7,7 +7,7 @@
 #include "GlFixture.h"
 #include "engine/render/Screenshot.h"
 
-namespace eng::test {
+namespace eng::gfx::test {
 namespace {
 
 struct RegionStats {
@@ -109,4 +109,4 @@ TEST_F(RendererTest, WritesDemoPictureForInspection) {
 }
 
 }  // namespace
-}  // namespace eng::test
+}  // namespace eng::gfx::test
