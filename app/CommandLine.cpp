@@ -1,0 +1,158 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace sandbox {
+
+namespace {
+
+template <class T>
+bool ParseWhole(const std::string& s, T& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+/// Checks one option's value; returns an error text or empty.
+std::string Apply(const std::string& opt, const std::string& value, CommandLine& cl) {
+    auto bad = [&](const char* what) {
+        return "option " + opt + " expects " + what + ", got '" + value + "'";
+    };
+    if (opt == "--scene") {
+        if (value.empty()) return bad("a scene name or build index");
+        cl.scene = value;
+    } else if (opt == "--frames") {
+        int64_t n = 0;
+        if (!ParseWhole(value, n) || n < 0) return bad("a non-negative whole number");
+        cl.frames = n;
+    } else if (opt == "--fixed-dt") {
+        double s = 0;
+        if (!ParseWhole(value, s) || !std::isfinite(s) || s <= 0) return bad("a positive number of seconds");
+        cl.config.fixedDt = s;
+    } else if (opt == "--size") {
+        size_t x = value.find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !ParseWhole(value.substr(0, x), w) ||
+            !ParseWhole(value.substr(x + 1), h) || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+            return bad("WIDTHxHEIGHT in pixels, such as 1280x720");
+        cl.config.width = w, cl.config.height = h;
+    } else if (opt == "--data-dir") {
+        if (value.empty()) return bad("a directory");
+        cl.config.dataDir = value;
+    } else if (opt == "--seed") {
+        uint64_t n = 0;
+        if (!ParseWhole(value, n)) return bad("a non-negative whole number");
+        cl.config.seed = n;
+    } else if (opt == "--script") {
+        if (value.empty()) return bad("a file");
+        cl.scriptPath = value;
+    } else if (opt == "--report") {
+        if (value.empty()) return bad("a file or -");
+        cl.reportPath = value;
+    } else if (opt == "--screenshot") {
+        if (value.empty()) return bad("a file");
+        cl.screenshotPath = value;
+    }
+    return {};
+}
+
+bool TakesValue(const std::string& opt) {
+    for (const char* o : {"--scene", "--frames", "--fixed-dt", "--size", "--data-dir", "--seed", "--script",
+                          "--report", "--screenshot"})
+        if (opt == o) return true;
+    return false;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const std::string& defaultDataDir) {
+    CommandLineResult r;
+    CommandLine& cl = r.options;
+    cl.config.dataDir = defaultDataDir;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string opt = args[i];
+        std::optional<std::string> value;
+        if (size_t eq = opt.find('='); opt.starts_with("--") && eq != std::string::npos) {
+            value = opt.substr(eq + 1);
+            opt = opt.substr(0, eq);
+        }
+        if (opt == "--help" || opt == "-h") {
+            cl.help = true;
+        } else if (opt == "--headless" || opt == "--report-objects") {
+            if (value) {
+                r.error = "option " + opt + " takes no value";
+                return r;
+            }
+            (opt == "--headless" ? cl.config.headless : cl.config.reportObjects) = true;
+        } else if (TakesValue(opt)) {
+            if (!value) {
+                if (i + 1 >= args.size()) {
+                    r.error = "option " + opt + " needs a value";
+                    return r;
+                }
+                value = args[++i];
+            }
+            if (std::string e = Apply(opt, *value, cl); !e.empty()) {
+                r.error = e;
+                return r;
+            }
+        } else if (opt.starts_with("-")) {
+            r.error = "unknown option '" + opt + "'";
+            return r;
+        } else {
+            r.error = "unexpected argument '" + opt + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string HelpText() {
+    return R"(Usage: sandbox [OPTION]...
+A physics destruction sandbox. Without options it opens a window on the title scene.
+
+  --headless          no window, no GL, no sound device; the interface is still laid out and
+                      hit-tested, and input comes only from --script
+  --scene NAME|INDEX  start scene by name or build index (title = 0, game = 1; default title)
+  --frames N          run N frames, then quit with status 0
+  --fixed-dt S        advance the clock by exactly S seconds every frame (default 1/60 headless,
+                      measured real time in a window); with --seed runs are repeatable
+  --size WxH          screen size in pixels (default 1280x720, also headless)
+  --data-dir DIR      where settings, saves and screenshots go
+                      (default $XDG_DATA_HOME/sandbox or ~/.local/share/sandbox)
+  --seed N            seed of the random number generator (default 0)
+  --script FILE       scripted input, one event per line: FRAME VERB ARGS...  (# starts a comment)
+                        down X Y | move X Y | up          primary pointer, pixels from top-left
+                        touch ID down|move|up X Y         a finger
+                        key NAME                          press, release on the next frame
+                        keydown NAME | keyup NAME         hold or release a key
+                        stick NAME X Y                    on-screen joystick, held until changed
+                        click NAME                        press the interface element NAME
+                                                          (NAME may hold spaces)
+                        set NAME VALUE                    set a slider, toggle (0/1) or text field
+                        screenshot FILE | report FILE     at the end of that frame
+                      FRAME counts from 1 (the first frame)
+  --report FILE|-     at exit, write a JSON report of the game state (- for standard output)
+  --report-objects    add every active root object to reports
+  --screenshot FILE   at exit, write a PNG of the last frame (needs a window or SDL's offscreen
+                      video driver: SDL_VIDEODRIVER=offscreen)
+  --help              show this text and exit
+
+Keys: mouse = pointer, WASD/arrows move, right button drag looks, Space/Ctrl climb and descend,
+Escape goes back, F11 toggles full screen, F12 saves a screenshot into the data directory.
+Exit status: 0 on success, 2 for a bad option or script, 1 when the report cannot be written.
+)";
+}
+
+std::string DefaultDataDir() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+        return (fs::path(xdg) / "sandbox").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "sandbox").string();
+    return "sandbox-data";
+}
+
+}  // namespace sandbox

@@ -1,0 +1,97 @@
+#include "engine/platform/ScriptRunner.h"
+
+#include <algorithm>
+
+#include "engine/platform/InputSystem.h"
+#include "engine/platform/Report.h"
+#include "engine_api/Engine.h"
+#include "engine_api/Graphics.h"
+#include "engine_api/Ui.h"
+
+namespace eng {
+
+ScriptRunner::ScriptRunner(std::vector<ScriptEvent> events, bool reportObjects)
+    : events_(std::move(events)), reportObjects_(reportObjects) {
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+}
+
+void ScriptRunner::BeginFrame(Engine& engine) {
+    InputSystem* input = engine.FindSystem<InputSystem>();
+    if (!input) {
+        if (next_ < events_.size()) engine.log().Error("script: no input system; the script is ignored");
+        next_ = events_.size();
+        releases_.clear();
+        return;
+    }
+    // Presses made by `key` and `click` last frame are released before this frame's own events.
+    for (const Release& r : releases_) {
+        if (r.isKey)
+            input->FeedKeyUp(r.key);
+        else
+            input->FeedButtonUp(0);
+    }
+    releases_.clear();
+    int64_t frame = engine.time().frameCount();
+    while (next_ < events_.size() && events_[next_].frame <= frame) Apply(engine, *input, events_[next_++]);
+}
+
+void ScriptRunner::EndFrame(Engine& engine) {
+    for (const std::string& path : reportsDue_) Report::Write(engine, path, reportObjects_);
+    reportsDue_.clear();
+}
+
+void ScriptRunner::Apply(Engine& engine, InputSystem& input, const ScriptEvent& ev) {
+    std::string where = "script line " + std::to_string(ev.line) + ": ";
+    switch (ev.verb) {
+        case ScriptVerb::PointerDown:
+            input.FeedButtonDown(0, ev.point);
+            break;
+        case ScriptVerb::PointerMove:
+            input.FeedPointerMove(ev.point);
+            break;
+        case ScriptVerb::PointerUp:
+            input.FeedButtonUp(0);
+            break;
+        case ScriptVerb::Touch:
+            input.FeedTouch(ev.touchId, ev.phase, ev.point);
+            break;
+        case ScriptVerb::Key:
+            input.FeedKeyDown(ev.name);
+            releases_.push_back({true, ev.name});
+            break;
+        case ScriptVerb::KeyDown:
+            input.FeedKeyDown(ev.name);
+            break;
+        case ScriptVerb::KeyUp:
+            input.FeedKeyUp(ev.name);
+            break;
+        case ScriptVerb::Stick:
+            input.SetJoystick(ev.name, ev.point);
+            break;
+        case ScriptVerb::Click: {
+            SceneObject element = engine.ui().FindPressable(ev.name);
+            Rect r = engine.ui().ScreenRect(element);
+            if (!element || r.width <= 0 || r.height <= 0) {
+                engine.log().Warning(where + "no pressable element named '" + ev.name + "'");
+                break;
+            }
+            input.FeedPointerMove(r.center());
+            input.FeedButtonDown(0, r.center());
+            releases_.push_back({false, {}});
+            break;
+        }
+        case ScriptVerb::Set:
+            if (!engine.ui().SetValueByName(ev.name, ev.value))
+                engine.log().Warning(where + "no slider, toggle or input field named '" + ev.name + "'");
+            break;
+        case ScriptVerb::Screenshot:
+            engine.graphics().RequestScreenshot(ev.name);
+            break;
+        case ScriptVerb::Report:
+            reportsDue_.push_back(ev.name);
+            break;
+    }
+}
+
+}  // namespace eng
