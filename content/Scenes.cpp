@@ -1,0 +1,21 @@
+#include "content/Scenes.h"
+
+#include "content/camera_ui/CameraUiContent.h"
+#include "content/destruction/DestructionContent.h"
+#include "content/game/GameScene.h"
+#include "content/storage/StorageContent.h"
+#include "content/title/TitleScene.h"
+#include "engine_api/Engine.h"
+
+namespace content {
+
+void RegisterScenes(eng::Engine& e) {
+    RegisterGameTemplates(e);
+    RegisterDestructionTemplates(e);
+    RegisterStorageTemplates(e);
+    RegisterCameraUiTemplates(e);
+    e.scenes().AddScene("title", BuildTitleScene);
+    e.scenes().AddScene("game", BuildGameScene);
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+// Objects of the game scene that several content builders attach to.
+
+#include "engine_api/SceneObject.h"
+
+namespace content {
+
+struct GameSceneContext {
+    /// The heads-up canvas that holds the mode bar, buttons and panels.
+    eng::SceneObject canvas;
+    /// The camera rig, tagged "Camera".
+    eng::SceneObject cameraRig;
+    /// The camera object under the rig, tagged "MainCamera".
+    eng::SceneObject mainCamera;
+    /// The placement controller's object, named "CreateCube".
+    eng::SceneObject createCube;
+    /// The music and sound object, named "BGM".
+    eng::SceneObject bgm;
+};
+
+}  // namespace content
