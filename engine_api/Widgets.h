@@ -100,6 +100,9 @@ class Button : public ComponentT<Button, Selectable> {
 
 class ToggleGroup;
 
+/// Pointer id of the mouse (touches use their finger ids, which are never negative).
+inline constexpr int kMousePointerId = -2;
+
 class Toggle : public ComponentT<Toggle, Selectable> {
   public:
     bool isOn() const { return isOn_; }
@@ -177,7 +180,9 @@ class JoystickWidget : public ComponentT<JoystickWidget> {
     float handleRange = 60;
     Color baseColor{1, 1, 1, 0.25f};
     Color knobColor{1, 1, 1, 0.7f};
+    /// Current deflection, each axis in [-1, 1], inside the unit circle.
     Vector2 value;
+    /// The pointer holding the knob: -1 none, kMousePointerId for the mouse, else a touch's fingerId.
     int activePointer = -1;
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+// One laid-out interface element of the current frame.
+
+#include "engine_api/SceneObject.h"
+#include "engine_api/Ui.h"
+
+namespace eng {
+
+struct UiElement {
+    SceneObject object;
+    /// Screen rectangle in pixels (y down).
+    Rect rect;
+    /// Screen pixels per reference pixel on each axis (canvas scale times local scales).
+    Vector2 scale{1, 1};
+    /// Index of the parent element in the layout, -1 for a canvas root.
+    int parent = -1;
+    /// Index of the canvas root element this element belongs to.
+    int canvas = 0;
+    /// Takes the pointer: a raycast-target image or text, a selectable or a joystick.
+    bool takesPointer = false;
+    /// Not drawn and not hit: the check mark of a toggle that is off, and its children.
+    bool hidden = false;
+};
+
+}  // namespace eng

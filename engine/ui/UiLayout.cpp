@@ -1,0 +1,107 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine_api/Component.h"
+#include "engine_api/Widgets.h"
+
+namespace eng {
+
+namespace {
+bool TakesPointer(SceneObject o) {
+    for (Component* c : o.RawComponents()) {
+        if (!c->enabled()) continue;
+        if (auto* i = dynamic_cast<Image*>(c)) {
+            if (i->raycastTarget) return true;
+        } else if (auto* t = dynamic_cast<Text*>(c)) {
+            if (t->raycastTarget) return true;
+        } else if (dynamic_cast<Selectable*>(c) || dynamic_cast<JoystickWidget*>(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+float UiLayout::CanvasScale(const Canvas& c, Vector2 screen) {
+    float rw = c.referenceResolution.x, rh = c.referenceResolution.y;
+    if (rw <= 0 || rh <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    float m = std::clamp(c.matchWidthOrHeight, 0.0f, 1.0f);
+    float lw = std::log(screen.x / rw), lh = std::log(screen.y / rh);
+    return std::exp(lw + (lh - lw) * m);
+}
+
+void UiLayout::Build(const std::vector<SceneObject>& canvases, Vector2 screen) {
+    elements_.clear();
+    std::vector<std::pair<int, SceneObject>> roots;
+    for (SceneObject o : canvases) {
+        if (!o || !o.activeInHierarchy()) continue;
+        auto c = o.GetComponent<Canvas>();
+        if (c && c->enabled()) roots.emplace_back(c->sortingOrder, o);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [order, o] : roots) {
+        float s = CanvasScale(*o.GetComponent<Canvas>(), screen);
+        int self = static_cast<int>(elements_.size());
+        elements_.push_back({o, Rect{0, 0, screen.x, screen.y}, {s, s}, -1, self, TakesPointer(o), false});
+        for (int i = 0; i < o.childCount(); ++i)
+            AddSubtree(o.GetChild(i), self, self, 0, 0, screen.x, screen.y, {s, s}, screen.y);
+    }
+    // A toggle's check mark shows only while the toggle is on.
+    for (const UiElement& e : elements_)
+        if (auto t = e.object.GetComponent<Toggle>(); t && t->enabled() && !t->isOn())
+            if (int g = IndexOf(t->graphic); g >= 0) elements_[g].hidden = true;
+    for (UiElement& e : elements_)
+        if (e.parent >= 0 && elements_[e.parent].hidden) e.hidden = true;
+}
+
+void UiLayout::AddSubtree(SceneObject o, int parent, int canvas, float upX, float upY, float w, float h,
+                          Vector2 scale, float screenH) {
+    if (!o.activeInHierarchy()) return;
+    if (auto nested = o.GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    float minX = upX, minY = upY, sw = w, sh = h;
+    Vector2 childScale = scale;
+    if (auto rt = o.GetComponent<RectTransform>()) {
+        float ax0 = upX + rt->anchorMin.x * w, ay0 = upY + rt->anchorMin.y * h;
+        float ax1 = upX + rt->anchorMax.x * w, ay1 = upY + rt->anchorMax.y * h;
+        float szX = std::max(0.0f, ax1 - ax0 + rt->sizeDelta.x * scale.x);
+        float szY = std::max(0.0f, ay1 - ay0 + rt->sizeDelta.y * scale.y);
+        float px = ax0 + (ax1 - ax0) * rt->pivot.x + rt->anchoredPosition.x * scale.x;
+        float py = ay0 + (ay1 - ay0) * rt->pivot.y + rt->anchoredPosition.y * scale.y;
+        Vector3 ls = o.localScale();
+        sw = szX * ls.x, sh = szY * ls.y;
+        minX = px - sw * rt->pivot.x, minY = py - sh * rt->pivot.y;
+        childScale = {scale.x * ls.x, scale.y * ls.y};
+    }
+    int self = static_cast<int>(elements_.size());
+    Rect r{minX, screenH - (minY + sh), sw, sh};
+    elements_.push_back({o, r, childScale, parent, canvas, TakesPointer(o), false});
+    for (int i = 0; i < o.childCount(); ++i)
+        AddSubtree(o.GetChild(i), self, canvas, minX, minY, sw, sh, childScale, screenH);
+}
+
+int UiLayout::IndexOf(SceneObject o) const {
+    if (!o) return -1;
+    for (size_t i = 0; i < elements_.size(); ++i)
+        if (elements_[i].object == o) return static_cast<int>(i);
+    return -1;
+}
+
+int UiLayout::IndexOfName(const std::string& name) const {
+    for (size_t i = elements_.size(); i-- > 0;)
+        if (!elements_[i].hidden && elements_[i].object.name() == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<int> UiLayout::HitAll(Vector2 p) const {
+    std::vector<int> out;
+    for (size_t i = elements_.size(); i-- > 0;) {
+        const UiElement& e = elements_[i];
+        if (e.takesPointer && !e.hidden && e.rect.Contains(p)) out.push_back(static_cast<int>(i));
+    }
+    return out;
+}
+
+}  // namespace eng
