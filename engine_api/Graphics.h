@@ -147,6 +147,16 @@ struct GraphicsPreset {
     bool softShadows = true;
 };
 
+/// A camera-facing quad drawn this frame (particles, flashes, sparks).
+struct Billboard {
+    Vector3 position;
+    float size = 1;
+    Color color = Color::White();
+    /// Added onto what is behind (fire, sparks) instead of blended over it (smoke).
+    bool additive = false;
+    float rotationDegrees = 0;
+};
+
 /// Frame and scene-wide rendering state.
 class Graphics {
   public:
@@ -170,6 +180,8 @@ class Graphics {
     virtual Mesh Primitive(PrimitiveType t) = 0;
     virtual bool fullscreen() const = 0;
     virtual void SetFullscreen(bool on) = 0;
+    /// Queues billboards for this frame only (call from Update or LateUpdate; cleared after drawing).
+    virtual void DrawBillboards(const std::vector<Billboard>& billboards) = 0;
     /// GPU memory in use in bytes where the driver reports it, else 0.
     virtual long long gpuMemoryBytes() const = 0;
 };

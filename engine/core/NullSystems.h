@@ -81,6 +81,7 @@ class NullGraphics : public Graphics {
     Mesh Primitive(PrimitiveType) override { return nullptr; }
     bool fullscreen() const override { return false; }
     void SetFullscreen(bool) override {}
+    void DrawBillboards(const std::vector<Billboard>&) override {}
     long long gpuMemoryBytes() const override { return 0; }
 
   private:
