@@ -1,0 +1,104 @@
+// Whole runs of the app: --frames stops at its frame, reports hold every key, and runs with the
+// same seed, step and script are byte-identical (through the binary and in-process on a scene
+// whose objects consume random numbers and scripted input).
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/AppRunner.h"
+#include "engine_api/Engine.h"
+#include "engine_api/Input.h"
+
+namespace {
+
+TEST(AppRun, FramesStopsAtFrameN) {
+    auto dir = apptest::TempDir();
+    for (int n : {0, 1, 7}) {
+        auto r = apptest::RunSandbox(
+            dir, "--headless --data-dir data --fixed-dt 0.5 --frames " + std::to_string(n) + " --report -");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("\"frame\": " + std::to_string(n) + ","), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\"unscaledTime\": " + std::to_string(n / 2) + (n % 2 ? ".5," : ",")),
+                  std::string::npos)
+            << r.out;
+    }
+}
+
+TEST(AppRun, ReportHasEveryKey) {
+    auto dir = apptest::TempDir();
+    auto r =
+        apptest::RunSandbox(dir, "--headless --data-dir data --frames 3 --report-objects --report rep.json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string rep = apptest::ReadFile(dir / "rep.json");
+    for (const char* key :
+         {"frame", "time", "unscaledTime", "timeScale", "gravity", "fixedDeltaTime", "scene", "statics",
+          "settings", "camera", "countsByTag", "countsByName", "ui", "objects"})
+        EXPECT_NE(rep.find(std::string("\n  \"") + key + "\": "), std::string::npos) << key << "\n" << rep;
+    EXPECT_NE(rep.find("\"fixedDeltaTime\": "), std::string::npos);
+    EXPECT_NE(rep.find("\"scene\": \"title\""), std::string::npos) << rep;
+}
+
+TEST(AppRun, SameSeedStepAndScriptGiveIdenticalReports) {
+    auto dir = apptest::TempDir();
+    apptest::WriteFile(dir / "s.txt",
+                       "2 down 640 360\n3 move 600 300\n4 up\n5 click PlayButton\n6 key Escape\n"
+                       "7 stick Movement 1 0\n8 report mid.json\n");
+    std::string args =
+        "--headless --data-dir data --seed 7 --fixed-dt 0.02 --frames 12 --script s.txt "
+        "--report-objects --report ";
+    auto a = apptest::RunSandbox(dir, args + "a.json");
+    std::string midA = apptest::ReadFile(dir / "mid.json");
+    auto b = apptest::RunSandbox(dir, args + "b.json");
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    std::string ra = apptest::ReadFile(dir / "a.json");
+    EXPECT_FALSE(ra.empty());
+    EXPECT_EQ(ra, apptest::ReadFile(dir / "b.json"));
+    EXPECT_NE(midA.find("\"frame\": 8,"), std::string::npos);
+    EXPECT_EQ(midA, apptest::ReadFile(dir / "mid.json"));
+}
+
+/// Drifts by a random step plus the "Movement" joystick every frame.
+class Drifter : public eng::ComponentT<Drifter> {
+  public:
+    void Update() override {
+        eng::Vector2 m = engine().input().Joystick("Movement");
+        eng::Vector3 step = engine().random().insideUnitSphere() + eng::Vector3{m.x, 0, m.y};
+        transform().SetPosition(transform().position() + step * engine().time().deltaTime());
+    }
+};
+
+void DriftScenes(eng::Engine& e) {
+    e.scenes().AddScene("drift", [](eng::Engine& en) {
+        for (int i = 0; i < 3; ++i) en.CreateObject("Drifter" + std::to_string(i)).AddComponent<Drifter>();
+    });
+}
+
+TEST(AppRun, InProcessRunsAreDeterministicAndSeedMatters) {
+    auto dir = apptest::TempDir();
+    apptest::WriteFile(dir / "s.txt", "3 stick Movement 0.5 1\n10 keydown D\n");
+    auto run = [&](const std::string& seed, const std::string& out) {
+        std::vector<std::string> args{"--headless",
+                                      "--data-dir",
+                                      (dir / "data").string(),
+                                      "--seed",
+                                      seed,
+                                      "--fixed-dt",
+                                      "0.01",
+                                      "--frames",
+                                      "20",
+                                      "--script",
+                                      (dir / "s.txt").string(),
+                                      "--report-objects",
+                                      "--report",
+                                      (dir / out).string()};
+        EXPECT_EQ(sandbox::RunWithScenes(args, DriftScenes), 0);
+        return apptest::ReadFile(dir / out);
+    };
+    std::string a = run("3", "a.json"), b = run("3", "b.json"), c = run("4", "c.json");
+    EXPECT_NE(a.find("\"name\": \"Drifter2\""), std::string::npos) << a;
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+}  // namespace

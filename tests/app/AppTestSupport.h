@@ -1,0 +1,63 @@
+#pragma once
+// Helpers for driving the sandbox: temporary directories, files, and runs of the real binary.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace apptest {
+
+/// A fresh, empty directory for the current test.
+inline std::filesystem::path TempDir(const std::string& tag = "") {
+    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name() + tag;
+    for (char& c : name)
+        if (c == '/') c = '_';
+    auto dir =
+        std::filesystem::temp_directory_path() / ("sandbox_app_" + std::to_string(::getpid()) + "_" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline void WriteFile(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out, err;
+};
+
+/// Runs the sandbox binary with `args` (shell words) in `dir`, capturing both output streams.
+inline RunResult RunSandbox(const std::filesystem::path& dir, const std::string& args) {
+    std::string cmd =
+        "cd '" + dir.string() + "' && '" SANDBOX_BINARY "' " + args + " >stdout.txt 2>stderr.txt";
+    int raw = std::system(cmd.c_str());
+    RunResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadFile(dir / "stdout.txt");
+    r.err = ReadFile(dir / "stderr.txt");
+    return r;
+}
+
+/// Number of lines in `text`.
+inline int LineCount(const std::string& text) {
+    int n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+}
+
+}  // namespace apptest
