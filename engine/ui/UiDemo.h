@@ -1,0 +1,16 @@
+#pragma once
+// A canvas that shows every widget kind, for the interface demo scene.
+
+#include "engine_api/SceneObject.h"
+
+namespace eng {
+
+class Engine;
+
+/// Builds the demo canvas in the current scene: a button with a click counter, a toggle group, a
+/// slider with its value, a label with markup, a text field and the "Movement" and "Rotate" joysticks.
+/// Returns the canvas object. Pressable names: DemoButton, DemoEasy, DemoNormal, DemoHard, DemoSlider,
+/// DemoName.
+SceneObject BuildUiDemo(Engine& engine);
+
+}  // namespace eng
