@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/audio/InstallAudio.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/ui/InstallUi.h"
 
 // TODO: engine/physics/InstallPhysics.h is not there yet; install physics once it is.
 // TODO: engine/render/InstallGraphics.h is not there yet; install graphics (and the window) once it is.
-// TODO: engine/ui/InstallUi.h is not there yet; install the interface once it is.
-// TODO: engine/audio/InstallAudio.h is not there yet; install audio once it is.
 
 namespace eng {
 
@@ -43,8 +43,8 @@ std::unique_ptr<Engine> Build(const AppConfig& config, bool headless) {
         engine->AddSystem(std::make_unique<ScriptRunner>(config.script, config.reportObjects));
     // TODO: InstallPhysics(*engine);
     if (!InstallGraphicsIfAvailable(*engine)) return nullptr;
-    // TODO: InstallUi(*engine);
-    // TODO: InstallAudio(*engine, headless);
+    InstallUi(*engine);
+    InstallAudio(*engine, headless);
     return engine;
 }
 
