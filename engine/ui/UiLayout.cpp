@@ -9,18 +9,38 @@
 namespace eng {
 
 namespace {
-bool TakesPointer(SceneObject o) {
+// What layout needs from an object's components, read in one pass.
+struct Parts {
+    RectTransform* rect = nullptr;
+    Canvas* canvas = nullptr;
+    Toggle* toggle = nullptr;
+    bool takesPointer = false;
+};
+
+Parts ReadParts(SceneObject o) {
+    Parts p;
     for (Component* c : o.RawComponents()) {
+        if (auto* r = dynamic_cast<RectTransform*>(c)) {
+            if (!p.rect) p.rect = r;
+            continue;
+        }
+        if (auto* cv = dynamic_cast<Canvas*>(c)) {
+            if (!p.canvas) p.canvas = cv;
+            continue;
+        }
         if (!c->enabled()) continue;
         if (auto* i = dynamic_cast<Image*>(c)) {
-            if (i->raycastTarget) return true;
+            p.takesPointer |= i->raycastTarget;
         } else if (auto* t = dynamic_cast<Text*>(c)) {
-            if (t->raycastTarget) return true;
-        } else if (dynamic_cast<Selectable*>(c) || dynamic_cast<JoystickWidget*>(c)) {
-            return true;
+            p.takesPointer |= t->raycastTarget;
+        } else if (auto* s = dynamic_cast<Selectable*>(c)) {
+            p.takesPointer = true;
+            if (auto* tg = dynamic_cast<Toggle*>(s); tg && !p.toggle) p.toggle = tg;
+        } else if (dynamic_cast<JoystickWidget*>(c)) {
+            p.takesPointer = true;
         }
     }
-    return false;
+    return p;
 }
 }  // namespace
 
@@ -34,6 +54,7 @@ float UiLayout::CanvasScale(const Canvas& c, Vector2 screen) {
 
 void UiLayout::Build(const std::vector<SceneObject>& canvases, Vector2 screen) {
     elements_.clear();
+    std::vector<SceneObject> offToggles;  // check marks of toggles that are off
     std::vector<std::pair<int, SceneObject>> roots;
     for (SceneObject o : canvases) {
         if (!o || !o.activeInHierarchy()) continue;
@@ -45,25 +66,30 @@ void UiLayout::Build(const std::vector<SceneObject>& canvases, Vector2 screen) {
     for (auto& [order, o] : roots) {
         float s = CanvasScale(*o.GetComponent<Canvas>(), screen);
         int self = static_cast<int>(elements_.size());
-        elements_.push_back({o, Rect{0, 0, screen.x, screen.y}, {s, s}, -1, self, TakesPointer(o), false});
+        Parts parts = ReadParts(o);
+        if (parts.toggle && !parts.toggle->isOn() && parts.toggle->graphic)
+            offToggles.push_back(parts.toggle->graphic);
+        elements_.push_back({o, Rect{0, 0, screen.x, screen.y}, {s, s}, -1, self, parts.takesPointer, false});
         for (int i = 0; i < o.childCount(); ++i)
-            AddSubtree(o.GetChild(i), self, self, 0, 0, screen.x, screen.y, {s, s}, screen.y);
+            AddSubtree(o.GetChild(i), self, self, 0, 0, screen.x, screen.y, {s, s}, screen.y, offToggles);
     }
     // A toggle's check mark shows only while the toggle is on.
-    for (const UiElement& e : elements_)
-        if (auto t = e.object.GetComponent<Toggle>(); t && t->enabled() && !t->isOn())
-            if (int g = IndexOf(t->graphic); g >= 0) elements_[g].hidden = true;
+    for (SceneObject mark : offToggles)
+        if (int g = IndexOf(mark); g >= 0) elements_[g].hidden = true;
     for (UiElement& e : elements_)
         if (e.parent >= 0 && elements_[e.parent].hidden) e.hidden = true;
 }
 
 void UiLayout::AddSubtree(SceneObject o, int parent, int canvas, float upX, float upY, float w, float h,
-                          Vector2 scale, float screenH) {
+                          Vector2 scale, float screenH, std::vector<SceneObject>& offToggles) {
     if (!o.activeInHierarchy()) return;
-    if (auto nested = o.GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    Parts parts = ReadParts(o);
+    if (parts.canvas && !parts.canvas->enabled()) return;
+    if (parts.toggle && !parts.toggle->isOn() && parts.toggle->graphic)
+        offToggles.push_back(parts.toggle->graphic);
     float minX = upX, minY = upY, sw = w, sh = h;
     Vector2 childScale = scale;
-    if (auto rt = o.GetComponent<RectTransform>()) {
+    if (RectTransform* rt = parts.rect) {
         float ax0 = upX + rt->anchorMin.x * w, ay0 = upY + rt->anchorMin.y * h;
         float ax1 = upX + rt->anchorMax.x * w, ay1 = upY + rt->anchorMax.y * h;
         float szX = std::max(0.0f, ax1 - ax0 + rt->sizeDelta.x * scale.x);
@@ -77,9 +103,9 @@ void UiLayout::AddSubtree(SceneObject o, int parent, int canvas, float upX, floa
     }
     int self = static_cast<int>(elements_.size());
     Rect r{minX, screenH - (minY + sh), sw, sh};
-    elements_.push_back({o, r, childScale, parent, canvas, TakesPointer(o), false});
+    elements_.push_back({o, r, childScale, parent, canvas, parts.takesPointer, false});
     for (int i = 0; i < o.childCount(); ++i)
-        AddSubtree(o.GetChild(i), self, canvas, minX, minY, sw, sh, childScale, screenH);
+        AddSubtree(o.GetChild(i), self, canvas, minX, minY, sw, sh, childScale, screenH, offToggles);
 }
 
 int UiLayout::IndexOf(SceneObject o) const {

@@ -28,7 +28,7 @@ class UiLayout {
 
   private:
     void AddSubtree(SceneObject o, int parent, int canvas, float upX, float upY, float w, float h,
-                    Vector2 scale, float screenH);
+                    Vector2 scale, float screenH, std::vector<SceneObject>& offToggles);
     std::vector<UiElement> elements_;
 };
 
