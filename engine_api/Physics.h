@@ -275,7 +275,9 @@ class SpringJoint : public ComponentT<SpringJoint> {
 
     void RemapReferences(const CloneMap& m) override;
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
+    /// Engine bookkeeping: the world spring (index, generation), 0 when none.
     uint64_t jointId = 0;
 };
 

@@ -1,0 +1,56 @@
+#pragma once
+// Helpers shared by the physics glue: component handles packed into world user values, and the
+// hierarchy rules that decide which body a collider belongs to.
+
+#include <cstdint>
+
+#include "engine/physics/PhysicsTypes.h"
+#include "engine_api/Component.h"
+#include "engine_api/Physics.h"
+
+namespace eng::glue {
+
+/// Packs a component handle into a world user value (index << 32 | generation); 0 never names one.
+inline uint64_t Encode(const Component& c) {
+    return (static_cast<uint64_t>(c.engineIndex()) << 32) | c.engineGeneration();
+}
+/// Packs an index and generation.
+inline uint64_t Encode(uint32_t index, uint32_t generation) {
+    return (static_cast<uint64_t>(index) << 32) | generation;
+}
+/// The live component of type T behind a packed handle; nullptr when gone or of another type.
+template <class T>
+T* Resolve(Engine& e, uint64_t packed) {
+    if (packed == 0) return nullptr;
+    Component* c =
+        detail::ResolveComponent(&e, static_cast<uint32_t>(packed >> 32), static_cast<uint32_t>(packed));
+    return dynamic_cast<T*>(c);
+}
+/// Packs a world body id (0 for none).
+inline uint64_t EncodeBody(phys::BodyId id) {
+    return id.IsNone() ? 0 : Encode(id.index, id.generation);
+}
+/// Unpacks a world body id.
+inline phys::BodyId DecodeBody(uint64_t v) {
+    if (v == 0) return {};
+    return {static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v)};
+}
+/// The rigid body on `o` that is enabled and active (has had OnEnable), or nullptr.
+inline Rigidbody* EnabledRigidbodyOn(SceneObject o) {
+    for (Component* c : o.RawComponents())
+        if (auto* rb = dynamic_cast<Rigidbody*>(c); rb && rb->enableCalled_) return rb;
+    return nullptr;
+}
+/// The nearest enabled rigid body on `o` or its ancestors, or nullptr.
+inline Rigidbody* NearestRigidbody(SceneObject o) {
+    for (; o; o = o.parent())
+        if (Rigidbody* rb = EnabledRigidbodyOn(o)) return rb;
+    return nullptr;
+}
+/// The object whose body holds collider `c`: the nearest rigid body's object, else c's own object.
+inline SceneObject OwnerOf(const Collider& c) {
+    Rigidbody* rb = NearestRigidbody(c.gameObject());
+    return rb ? rb->gameObject() : c.gameObject();
+}
+
+}  // namespace eng::glue

@@ -1,0 +1,343 @@
+// Body registration (lazy rebuild of dirty bodies) and the two-way transform sync around each step.
+#include "engine/physics/glue/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/glue/GlueHelpers.h"
+#include "engine_api/Engine.h"
+
+namespace eng {
+
+using glue::Encode;
+using glue::EncodeBody;
+
+namespace {
+
+uint64_t ObjectKey(SceneObject o) {
+    return Encode(o.index(), o.generation());
+}
+
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+// Every enabled collider of a rigid body: on its object and on descendants without a nearer rigid body.
+void CollectBodyColliders(SceneObject body, SceneObject o, std::vector<Collider*>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (o != body && glue::EnabledRigidbodyOn(o)) return;
+    for (Component* c : o.RawComponents())
+        if (auto* col = dynamic_cast<Collider*>(c); col && col->enableCalled_) out.push_back(col);
+    for (int i = 0; i < o.childCount(); ++i) CollectBodyColliders(body, o.GetChild(i), out);
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine) {
+    world_.SetGravity({0, -9.81f, 0});
+    world_.SetFixedStep(engine.time().fixedDeltaTime());
+}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+PhysicsSystem* PhysicsSystem::Of(Engine& e) {
+    return dynamic_cast<PhysicsSystem*>(&e.physics());
+}
+
+void PhysicsSystem::MarkDirty(SceneObject owner) {
+    if (owner.engine() == &engine_) dirty_.push_back(owner);
+}
+
+void PhysicsSystem::MarkColliderDirty(const Collider& c) {
+    if (BodyRecord* r = RecordOf(c.bodyId)) MarkDirty(r->owner);
+    MarkDirty(glue::OwnerOf(c));
+}
+
+PhysicsSystem::BodyRecord* PhysicsSystem::RecordOf(phys::BodyId id) {
+    if (id.IsNone() || id.index >= records_.size()) return nullptr;
+    BodyRecord& r = records_[id.index];
+    return r.live && r.id == id ? &r : nullptr;
+}
+
+PhysicsSystem::BodyRecord* PhysicsSystem::RecordOf(uint64_t encodedBodyId) {
+    return RecordOf(glue::DecodeBody(encodedBodyId));
+}
+
+phys::BodyId PhysicsSystem::BodyOf(const Rigidbody& rb) {
+    BodyRecord* r = RecordOf(rb.bodyId);
+    return r ? r->id : phys::BodyId{};
+}
+
+void PhysicsSystem::Sync() {
+    if (syncing_) return;
+    syncing_ = true;
+    // Rebuilding one body can move colliders out of others; those owners come back in the next pass.
+    for (int pass = 0; pass < 16 && !dirty_.empty(); ++pass) {
+        std::vector<SceneObject> batch;
+        batch.swap(dirty_);
+        std::sort(batch.begin(), batch.end(),
+                  [](SceneObject a, SceneObject b) { return ObjectKey(a) < ObjectKey(b); });
+        batch.erase(std::unique(batch.begin(), batch.end(),
+                                [](SceneObject a, SceneObject b) { return ObjectKey(a) == ObjectKey(b); }),
+                    batch.end());
+        std::vector<SceneObject> next;
+        for (SceneObject o : batch) Rebuild(o, next);
+        dirty_.insert(dirty_.end(), next.begin(), next.end());
+    }
+    dirty_.clear();
+    if (rebuiltSinceSpringCheck_) RestoreSprings();
+    syncing_ = false;
+}
+
+void PhysicsSystem::DestroyRecord(uint32_t slot, std::vector<SceneObject>& next) {
+    BodyRecord& r = records_[slot];
+    uint64_t enc = EncodeBody(r.id);
+    world_.DestroyBody(r.id);
+    if (auto* rb = glue::Resolve<Rigidbody>(engine_, Encode(r.rbIndex, r.rbGeneration));
+        rb && rb->bodyId == enc)
+        rb->bodyId = 0;
+    for (const ColliderEntry& e : r.colliders)
+        if (auto* c = glue::Resolve<Collider>(engine_, Encode(e.index, e.generation)); c && c->bodyId == enc)
+            c->bodyId = 0;
+    ownerSlots_.erase(ObjectKey(r.owner));
+    r = BodyRecord{};
+}
+
+void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
+    rebuiltSinceSpringCheck_ = true;
+    std::vector<ColliderEntry> old;
+    bool carryVelocity = false;
+    Vector3 velocity, angular;
+    if (auto it = ownerSlots_.find(ObjectKey(owner)); it != ownerSlots_.end()) {
+        BodyRecord& r = records_[it->second];
+        old = r.colliders;
+        if (r.type == phys::BodyType::Dynamic) {
+            carryVelocity = true;
+            velocity = world_.GetVelocity(r.id);
+            angular = world_.GetAngularVelocity(r.id);
+        }
+        DestroyRecord(it->second, next);
+    }
+
+    if (owner && owner.activeInHierarchy() && !owner.isDestroying() && !owner.isTemplate()) {
+        Rigidbody* rb = glue::EnabledRigidbodyOn(owner);
+        std::vector<Collider*> cols;
+        if (rb) {
+            CollectBodyColliders(owner, owner, cols);
+        } else if (!glue::NearestRigidbody(owner)) {
+            for (Component* c : owner.RawComponents())
+                if (auto* col = dynamic_cast<Collider*>(c); col && col->enableCalled_) cols.push_back(col);
+        }
+        if (rb || !cols.empty()) {
+            phys::BodyDesc d;
+            d.position = owner.position();
+            d.rotation = owner.rotation();
+            if (rb) {
+                d.type = rb->isKinematic() ? phys::BodyType::Kinematic : phys::BodyType::Dynamic;
+                d.mass = rb->mass();
+                d.drag = rb->drag();
+                d.angularDrag = rb->angularDrag();
+                d.useGravity = rb->useGravity();
+                d.collisionDetection = rb->collisionDetectionMode() == CollisionDetectionMode::Discrete
+                                           ? phys::CollisionDetectionMode::Discrete
+                                           : phys::CollisionDetectionMode::Continuous;
+                // The game's freeze flags start at bit 1, the world's at bit 0, in the same order.
+                d.constraints = static_cast<uint32_t>(rb->constraints()) >> 1;
+                d.userValue = Encode(*rb);
+            } else {
+                d.type = phys::BodyType::Static;
+            }
+            if (!cols.empty()) {
+                d.friction = cols.front()->friction();
+                d.restitution = cols.front()->bounciness();
+            }
+            Quaternion inv = d.rotation.Inverse();
+            std::vector<Collider*> built;
+            for (Collider* c : cols) {
+                SceneObject co = c->gameObject();
+                phys::ColliderDesc cd;
+                Vector3 scale = Abs(co.lossyScale());
+                cd.localPosition = inv * (co.TransformPoint(c->center()) - d.position);
+                cd.localRotation = (inv * co.rotation()).Normalized();
+                cd.scale = scale;
+                cd.isTrigger = c->isTrigger();
+                cd.layer = co.layer();
+                cd.userValue = Encode(*c);
+                if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+                    cd.shape = phys::ShapeDesc::Box(Abs(box->size()) * 0.5f);
+                } else if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
+                    cd.shape = phys::ShapeDesc::Sphere(std::fabs(sphere->radius()));
+                } else if (auto* cap = dynamic_cast<CapsuleCollider*>(c)) {
+                    cd.shape = phys::ShapeDesc::Capsule(std::fabs(cap->radius()), std::fabs(cap->height()));
+                    // The world's capsule runs along Y; turn it onto X or Z and permute the scale to match.
+                    if (cap->direction() == 0) {
+                        cd.localRotation = (cd.localRotation * Quaternion::AngleAxis(90, Vector3::Forward()));
+                        cd.scale = {scale.y, scale.x, scale.z};
+                    } else if (cap->direction() == 2) {
+                        cd.localRotation = (cd.localRotation * Quaternion::AngleAxis(90, Vector3::Right()));
+                        cd.scale = {scale.x, scale.z, scale.y};
+                    }
+                } else if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
+                    if (mesh->vertices().empty()) continue;
+                    if (mesh->convex() || d.type != phys::BodyType::Static) {
+                        if (!mesh->convex())
+                            engine_.log().Warning("concave mesh collider on " + co.name() +
+                                                  " belongs to a rigid body; using its convex hull");
+                        cd.shape = phys::ShapeDesc::ConvexHull(mesh->vertices());
+                    } else {
+                        cd.shape = phys::ShapeDesc::TriangleMesh(mesh->vertices(), mesh->indices());
+                    }
+                } else {
+                    continue;
+                }
+                d.colliders.push_back(std::move(cd));
+                built.push_back(c);
+            }
+            phys::BodyId id = world_.CreateBody(d);
+            if (!id.IsNone()) {
+                if (records_.size() <= id.index) records_.resize(id.index + 1);
+                BodyRecord& r = records_[id.index];
+                r = BodyRecord{};
+                r.live = true;
+                r.id = id;
+                r.type = d.type;
+                r.owner = owner;
+                r.lastWritten = {d.position, d.rotation};
+                ownerSlots_[ObjectKey(owner)] = id.index;
+                uint64_t enc = EncodeBody(id);
+                if (rb) {
+                    r.rbIndex = rb->engineIndex();
+                    r.rbGeneration = rb->engineGeneration();
+                    rb->bodyId = enc;
+                }
+                // The world keeps only colliders that built; match them by user value.
+                std::span<const phys::ColliderId> ids = world_.GetColliders(id);
+                for (phys::ColliderId cid : ids) {
+                    uint64_t user = world_.GetColliderUserValue(cid);
+                    auto* c = glue::Resolve<Collider>(engine_, user);
+                    if (!c) continue;
+                    if (c->bodyId != 0 && c->bodyId != enc)
+                        if (BodyRecord* other = RecordOf(c->bodyId)) next.push_back(other->owner);
+                    c->bodyId = enc;
+                    r.colliders.push_back({c->engineIndex(), c->engineGeneration(), c->gameObject(), cid,
+                                           world_.GetColliderLayer(cid)});
+                }
+                if (carryVelocity && d.type == phys::BodyType::Dynamic) {
+                    world_.SetVelocity(id, velocity);
+                    world_.SetAngularVelocity(id, angular);
+                }
+            }
+            // Colliders the world refused may still sit in another body; release that body too.
+            for (Collider* c : built)
+                if (c->bodyId != 0 && c->bodyId != EncodeBody(id))
+                    if (BodyRecord* other = RecordOf(c->bodyId)) next.push_back(other->owner);
+        }
+    }
+
+    // Colliders that left this body and were not taken by it again find their new owner.
+    for (const ColliderEntry& e : old)
+        if (auto* c = glue::Resolve<Collider>(engine_, Encode(e.index, e.generation));
+            c && c->enableCalled_ && c->bodyId == 0 && c->gameObject() != owner)
+            next.push_back(glue::OwnerOf(*c));
+}
+
+int PhysicsSystem::bodyCount() const {
+    auto* self = const_cast<PhysicsSystem*>(this);
+    self->Sync();
+    return static_cast<int>(world_.BodyCount());
+}
+
+size_t PhysicsSystem::bookkeepingBytes() const {
+    size_t bytes = sizeof(*this) + records_.capacity() * sizeof(BodyRecord) +
+                   dirty_.capacity() * sizeof(SceneObject) + springs_.capacity() * sizeof(SpringEntry);
+    for (const BodyRecord& r : records_) bytes += r.colliders.capacity() * sizeof(ColliderEntry);
+    // Node and bucket of each owner map entry.
+    bytes += ownerSlots_.size() * (sizeof(std::pair<const uint64_t, uint32_t>) + 2 * sizeof(void*)) +
+             ownerSlots_.bucket_count() * sizeof(void*);
+    return bytes;
+}
+
+void PhysicsSystem::MoveBody(Rigidbody& rb, const Vector3* position, const Quaternion* rotation) {
+    Sync();
+    BodyRecord* r = RecordOf(rb.bodyId);
+    if (!r) return;
+    if (r->type == phys::BodyType::Kinematic) {
+        if (!r->hasTarget) {
+            phys::Pose p = world_.GetPose(r->id);
+            r->target = {p.position, p.rotation};
+        }
+        if (position) r->target.position = *position;
+        if (rotation) r->target.rotation = rotation->Normalized();
+        r->hasTarget = true;
+        return;
+    }
+    phys::Pose p = world_.GetPose(r->id);
+    if (position) p.position = *position;
+    if (rotation) p.rotation = rotation->Normalized();
+    world_.SetPose(r->id, p);
+    r->owner.SetPositionAndRotation(p.position, p.rotation);
+    r->lastWritten = {r->owner.position(), r->owner.rotation()};
+}
+
+// Before a step: objects the game moved teleport their bodies (kinematic ones are driven there so that
+// they push), queued kinematic targets are handed over, and layer changes reach the colliders.
+void PhysicsSystem::PushTransforms() {
+    for (BodyRecord& r : records_) {
+        if (!r.live || !r.owner) continue;
+        if (r.hasTarget) {
+            world_.MoveKinematic(r.id, {r.target.position, r.target.rotation});
+            r.hasTarget = false;
+        } else {
+            ObjectPose now{r.owner.position(), r.owner.rotation()};
+            if (!(now == r.lastWritten)) {
+                if (r.type == phys::BodyType::Kinematic)
+                    world_.MoveKinematic(r.id, {now.position, now.rotation});
+                else
+                    world_.SetPose(r.id, {now.position, now.rotation});
+                r.lastWritten = now;
+            }
+        }
+        for (ColliderEntry& e : r.colliders) {
+            int layer = e.object.layer();
+            if (layer != e.layer && e.object) {
+                world_.SetColliderLayer(e.id, layer);
+                e.layer = layer;
+            }
+        }
+    }
+}
+
+// After a step: moving bodies carry their objects.
+void PhysicsSystem::PullTransforms() {
+    for (BodyRecord& r : records_) {
+        if (!r.live || r.type == phys::BodyType::Static || !r.owner) continue;
+        phys::Pose p = world_.GetPose(r.id);
+        if (r.lastWritten.position == p.position && r.lastWritten.rotation == p.rotation) continue;
+        r.owner.SetPositionAndRotation(p.position, p.rotation);
+        r.lastWritten = {r.owner.position(), r.owner.rotation()};
+    }
+}
+
+void PhysicsSystem::PhysicsStep(Engine& e, float dt) {
+    Sync();
+    PushTransforms();
+    if (dt != world_.GetFixedStep()) world_.SetFixedStep(dt);
+    world_.Step(dt);
+    PullTransforms();
+    HandleSpringBreaks();
+    DispatchContacts();
+    DispatchTriggers();
+}
+
+void PhysicsSystem::AfterPhysics(Engine& e, float alpha) {
+    for (BodyRecord& r : records_) {
+        if (!r.live || r.type != phys::BodyType::Dynamic || !r.owner) continue;
+        auto* rb = glue::Resolve<Rigidbody>(engine_, Encode(r.rbIndex, r.rbGeneration));
+        if (!rb || rb->interpolation() != RigidbodyInterpolation::Interpolate) continue;
+        phys::Pose p = world_.GetInterpolatedPose(r.id, alpha);
+        r.owner.SetPositionAndRotation(p.position, p.rotation);
+        r.lastWritten = {r.owner.position(), r.owner.rotation()};
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,199 @@
+// Contact and trigger calls after each step, and the springs of joint components.
+#include <algorithm>
+
+#include "engine/core/ObjectStore.h"
+#include "engine/physics/glue/GlueHelpers.h"
+#include "engine/physics/glue/PhysicsSystem.h"
+#include "engine_api/Engine.h"
+
+namespace eng {
+
+using glue::Encode;
+
+namespace {
+
+bool Gone(const Component* c) {
+    return !c || !c->gameObject() || c->gameObject().isDestroying();
+}
+
+}  // namespace
+
+// Calls the phase's handler on every enabled component of `receiver`. Components are re-resolved one by
+// one because a handler may destroy or add components.
+void PhysicsSystem::Deliver(SceneObject receiver, phys::ContactPhase phase, const Collision* collision,
+                            uint64_t otherCollider) {
+    if (!receiver || receiver.isDestroying()) return;
+    std::vector<uint64_t> handles;
+    for (Component* c : receiver.RawComponents()) handles.push_back(Encode(*c));
+    ObjectStore& store = engine_.store();
+    for (uint64_t h : handles) {
+        Component* c = glue::Resolve<Component>(engine_, h);
+        if (!c || !c->enableCalled_ || store.components[c->engineIndex()].destroying) continue;
+        if (collision) {
+            switch (phase) {
+                case phys::ContactPhase::Begin:
+                    c->OnCollisionEnter(*collision);
+                    break;
+                case phys::ContactPhase::Stay:
+                    c->OnCollisionStay(*collision);
+                    break;
+                case phys::ContactPhase::End:
+                    c->OnCollisionExit(*collision);
+                    break;
+            }
+        } else {
+            auto* other = glue::Resolve<Collider>(engine_, otherCollider);
+            if (Gone(other)) return;
+            switch (phase) {
+                case phys::ContactPhase::Begin:
+                    c->OnTriggerEnter(*other);
+                    break;
+                case phys::ContactPhase::Stay:
+                    c->OnTriggerStay(*other);
+                    break;
+                case phys::ContactPhase::End:
+                    c->OnTriggerExit(*other);
+                    break;
+            }
+        }
+    }
+}
+
+void PhysicsSystem::DispatchContacts() {
+    // Copies: handlers may query (and so rebuild bodies), which must not disturb the lists being read.
+    std::vector<phys::ContactEvent> events(world_.ContactEvents().begin(), world_.ContactEvents().end());
+    if (events.empty()) return;
+    std::vector<phys::ContactPoint> points(world_.ContactPoints().begin(), world_.ContactPoints().end());
+    for (const phys::ContactEvent& ev : events) {
+        auto* ca = glue::Resolve<Collider>(engine_, ev.colliderUserA);
+        auto* cb = glue::Resolve<Collider>(engine_, ev.colliderUserB);
+        if (Gone(ca) || Gone(cb)) continue;
+        BodyRecord* ra = RecordOf(ev.bodyA);
+        BodyRecord* rb = RecordOf(ev.bodyB);
+        if (!ra || !rb) continue;
+        SceneObject objA = ra->owner, objB = rb->owner;
+        Ref<Rigidbody> bodyA(glue::Resolve<Rigidbody>(engine_, Encode(ra->rbIndex, ra->rbGeneration)));
+        Ref<Rigidbody> bodyB(glue::Resolve<Rigidbody>(engine_, Encode(rb->rbIndex, rb->rbGeneration)));
+        Ref<Collider> refA(ca), refB(cb);
+        // Seen from one side: `sign` flips the world's B-toward-A normal and A's impulse and velocity.
+        auto make = [&](Ref<Collider> self, Ref<Collider> other, SceneObject otherObj,
+                        Ref<Rigidbody> otherBody, float sign) {
+            Collision c;
+            c.gameObject = otherObj;
+            c.collider = other;
+            c.rigidbody = otherBody;
+            c.relativeVelocity = ev.relativeVelocity * sign;
+            c.impulse = ev.impulse * sign;
+            c.contacts.reserve(ev.pointCount);
+            for (uint32_t i = 0; i < ev.pointCount && ev.firstPoint + i < points.size(); ++i) {
+                const phys::ContactPoint& p = points[ev.firstPoint + i];
+                c.contacts.push_back({p.point, p.normal * sign, p.separation, self, other});
+            }
+            return c;
+        };
+        Collision forA = make(refA, refB, objB, bodyB, 1.0f);
+        Deliver(objA, ev.phase, &forA, 0);
+        if (Gone(refA.get()) || Gone(refB.get())) continue;
+        Collision forB = make(refB, refA, objA, bodyA, -1.0f);
+        Deliver(objB, ev.phase, &forB, 0);
+    }
+}
+
+void PhysicsSystem::DispatchTriggers() {
+    std::vector<phys::TriggerEvent> events(world_.TriggerEvents().begin(), world_.TriggerEvents().end());
+    for (const phys::TriggerEvent& ev : events) {
+        auto* trigger = glue::Resolve<Collider>(engine_, ev.triggerUser);
+        auto* other = glue::Resolve<Collider>(engine_, ev.otherUser);
+        if (Gone(trigger) || Gone(other)) continue;
+        BodyRecord* rt = RecordOf(ev.triggerBody);
+        BodyRecord* ro = RecordOf(ev.otherBody);
+        if (!rt || !ro) continue;
+        SceneObject triggerObj = rt->owner, otherObj = ro->owner;
+        Deliver(triggerObj, ev.phase, nullptr, ev.otherUser);
+        Deliver(otherObj, ev.phase, nullptr, ev.triggerUser);
+    }
+}
+
+bool PhysicsSystem::BuildSpring(SpringJoint& j, phys::SpringId& out) {
+    Rigidbody* self = glue::NearestRigidbody(j.gameObject());
+    if (!self) return false;
+    phys::BodyId a = BodyOf(*self);
+    if (a.IsNone()) return false;
+    phys::SpringDesc d;
+    d.bodyA = a;
+    phys::Pose pa = world_.GetPose(a);
+    Vector3 worldA = j.gameObject().TransformPoint(j.anchor);
+    d.anchorA = pa.rotation.Inverse() * (worldA - pa.position);
+    Rigidbody* other = j.connectedBody.get();
+    phys::BodyId b = other ? BodyOf(*other) : phys::BodyId{};
+    if (!b.IsNone()) {
+        phys::Pose pb = world_.GetPose(b);
+        Vector3 worldB = other->gameObject().TransformPoint(j.connectedAnchor);
+        d.bodyB = b;
+        d.anchorB = pb.rotation.Inverse() * (worldB - pb.position);
+    } else {
+        d.anchorB = j.connectedAnchor;
+    }
+    d.spring = j.spring;
+    d.damper = j.damper;
+    d.minDistance = j.minDistance;
+    d.maxDistance = j.maxDistance;
+    if (j.breakForce < kInfinity) d.breakForce = j.breakForce;
+    d.userValue = Encode(j);
+    out = world_.CreateSpring(d);
+    return !out.IsNone();
+}
+
+bool PhysicsSystem::CreateSpring(SpringJoint& joint) {
+    Sync();
+    RemoveSpring(joint);
+    SpringEntry e{joint.engineIndex(), joint.engineGeneration(), {}};
+    bool made = BuildSpring(joint, e.id);
+    // Kept even without a body yet: RestoreSprings retries once the bodies exist.
+    springs_.push_back(e);
+    joint.jointId = made ? Encode(e.id.index, e.id.generation) : 0;
+    return made;
+}
+
+void PhysicsSystem::RemoveSpring(SpringJoint& joint) {
+    uint64_t h = Encode(joint);
+    for (auto it = springs_.begin(); it != springs_.end(); ++it) {
+        if (Encode(it->index, it->generation) != h) continue;
+        world_.DestroySpring(it->id);
+        springs_.erase(it);
+        break;
+    }
+    joint.jointId = 0;
+}
+
+// Destroying a body takes its springs along; joints of rebuilt bodies get theirs back.
+void PhysicsSystem::RestoreSprings() {
+    rebuiltSinceSpringCheck_ = false;
+    for (size_t i = 0; i < springs_.size();) {
+        SpringEntry& e = springs_[i];
+        auto* joint = glue::Resolve<SpringJoint>(engine_, Encode(e.index, e.generation));
+        if (!joint) {
+            world_.DestroySpring(e.id);
+            springs_.erase(springs_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!world_.IsValid(e.id)) {
+            e.id = {};
+            joint->jointId = BuildSpring(*joint, e.id) ? Encode(e.id.index, e.id.generation) : 0;
+        }
+        ++i;
+    }
+}
+
+// A broken spring is gone for good: its joint component is destroyed.
+void PhysicsSystem::HandleSpringBreaks() {
+    for (const phys::SpringBreakEvent& ev : world_.SpringBreakEvents()) {
+        auto* joint = glue::Resolve<SpringJoint>(engine_, ev.userValue);
+        std::erase_if(springs_, [&](const SpringEntry& e) { return e.id == ev.spring; });
+        if (!joint) continue;
+        joint->jointId = 0;
+        engine_.Destroy(joint);
+    }
+}
+
+}  // namespace eng
