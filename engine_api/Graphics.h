@@ -78,6 +78,8 @@ class MeshRenderer : public ComponentT<MeshRenderer> {
     /// Sets this renderer's colour ("_Color" goes to tint, "_AdditiveColor" to additive).
     void SetColor(const std::string& property, Color c);
     void SetColor(Color c) { tint = c; }
+    /// This renderer's own value of the property: the tint for "_Color" (so that Get and Set
+    /// round-trip), the additive colour for "_AdditiveColor".
     Color GetColor(const std::string& property = "_Color") const;
     /// The colour the renderer shows: material colour times tint.
     Color color() const;
@@ -184,10 +186,15 @@ class Graphics {
     virtual void DrawBillboards(const std::vector<Billboard>& billboards) = 0;
     /// GPU memory in use in bytes where the driver reports it, else 0.
     virtual long long gpuMemoryBytes() const = 0;
+    /// Size of the drawn screen in pixels (the window's drawable, or the headless size); zero when
+    /// unknown, in which case cameras use the engine's configured width and height.
+    virtual Vector2 screenSize() const { return {}; }
 };
 
-/// Builds a scene object with the built-in mesh, a renderer with `material` and a fitting collider
-/// (box, sphere or capsule; none for planes and quads without `withCollider`).
+/// Builds a scene object named after the primitive ("Cube", "Sphere", "Cylinder", "Capsule", "Cone",
+/// "Wedge", "Plane", "Quad", or `name` when given) with the built-in mesh, a renderer with `material`
+/// (a shared white material when null) and a fitting collider: box for cubes, a thin box for planes,
+/// sphere, capsule for capsules and cylinders, convex hull for cones and wedges, none for quads.
 SceneObject CreatePrimitive(Engine& e, PrimitiveType t, MaterialRef material = nullptr,
                             std::string name = {});
 

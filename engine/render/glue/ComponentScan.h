@@ -1,0 +1,25 @@
+#pragma once
+// Walks the engine's component table directly (no per-object lists), for the once-a-frame scene
+// collection of renderers, lights and cameras.
+
+#include "engine/core/ObjectStore.h"
+#include "engine_api/Engine.h"
+
+namespace eng {
+
+/// Calls `f(T&)` for every enabled component of type T (or derived) on an active, non-template object
+/// that is not being destroyed, in table order.
+template <class T, class F>
+void ForEachActiveComponent(const Engine& engine, F&& f) {
+    const ObjectStore& store = engine.store();
+    for (const ComponentRecord& cr : store.components) {
+        if (!cr.ptr || cr.destroying) continue;
+        auto* t = dynamic_cast<T*>(cr.ptr.get());
+        if (!t || !t->enabled() || cr.object >= store.objects.size()) continue;
+        const ObjectRecord& o = store.objects[cr.object];
+        if (!o.alive || o.isTemplate || o.destroying || !o.activeInHierarchy) continue;
+        f(*t);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,155 @@
+#include "engine/render/glue/GraphicsSystem.h"
+
+#include <cstring>
+
+#include "engine/render/Gl.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
+#include "engine/render/glue/GpuResourceCache.h"
+#include "engine/render/glue/QualityPresets.h"
+#include "engine/render/glue/SceneCollector.h"
+#include "engine_api/Engine.h"
+
+namespace eng {
+
+namespace {
+// GL_NVX_gpu_memory_info (kilobytes); absent on most drivers, where memory use reads as 0.
+constexpr GLenum kNvxTotalAvailable = 0x9048;
+constexpr GLenum kNvxCurrentAvailable = 0x9049;
+
+bool HasExtension(const char* name) {
+    GLint n = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &n);
+    for (GLint i = 0; i < n; ++i) {
+        const GLubyte* e = glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i));
+        if (e && std::strcmp(reinterpret_cast<const char*>(e), name) == 0) return true;
+    }
+    return false;
+}
+}  // namespace
+
+GraphicsSystem::GraphicsSystem(Engine& engine) : engine_(engine) {}
+
+GraphicsSystem::GraphicsSystem(Engine& engine, std::unique_ptr<gfx::Window> window,
+                               std::unique_ptr<gfx::Renderer> renderer,
+                               std::unique_ptr<gfx::ImGuiLayer> imgui)
+    : engine_(engine), window_(std::move(window)), imgui_(std::move(imgui)), renderer_(std::move(renderer)) {
+    if (renderer_) {
+        cache_ = std::make_unique<GpuResourceCache>(*renderer_);
+        renderer_->SetSettings(ToRenderSettings(QualityPreset(quality_)));
+        hasNvxMemoryInfo_ = HasExtension("GL_NVX_gpu_memory_info");
+    }
+}
+
+GraphicsSystem::~GraphicsSystem() = default;
+
+void GraphicsSystem::BeginInterfacePass(Engine&) {
+    if (imgui_) imgui_->BeginFrame();
+}
+
+void GraphicsSystem::Render(Engine& engine) {
+    if (!renderer_) {
+        particles_.clear();
+        return;
+    }
+    int w = 0, h = 0;
+    window_->GetDrawableSize(w, h);
+    cache_->BeginFrame();
+    Ref<Camera> camera = SceneCollector::FindMainCamera(engine);
+    SceneCollector::Collect(engine, *cache_, look_, camera.get(), w, h, list_);
+    list_.particles.swap(particles_);
+    renderer_->Render(list_);
+    list_.particles.swap(particles_);
+    particles_.clear();
+    const gfx::RenderStats& stats = renderer_->Stats();
+    drawCalls_ = stats.drawCalls;
+    lastInstances_ = stats.instances;
+    if (imgui_) imgui_->EndFrame();
+    cache_->CollectGarbage();
+}
+
+void GraphicsSystem::EndFrame(Engine&) {
+    if (!window_) return;
+    if (!pendingShots_.empty()) {
+        int w = 0, h = 0;
+        window_->GetDrawableSize(w, h);
+        for (const std::string& path : pendingShots_)
+            if (!gfx::Screenshot::Save(path, w, h)) engine_.log().Warning("screenshot failed: " + path);
+        pendingShots_.clear();
+    }
+    window_->SwapBuffers();
+}
+
+Ref<Camera> GraphicsSystem::mainCamera() {
+    return SceneCollector::FindMainCamera(engine_);
+}
+
+void GraphicsSystem::SetQualityLevel(int level) {
+    quality_ = ClampQualityLevel(level);
+    if (renderer_) renderer_->SetSettings(ToRenderSettings(QualityPreset(quality_)));
+}
+
+GraphicsPreset GraphicsSystem::preset(int level) const {
+    return QualityPreset(level);
+}
+
+void GraphicsSystem::RequestScreenshot(const std::string& path) {
+    if (!window_) {
+        engine_.log().Warning("screenshot " + path + " ignored: no GL context (headless)");
+        return;
+    }
+    pendingShots_.push_back(path);
+}
+
+bool GraphicsSystem::fullscreen() const {
+    return window_ && window_->IsFullscreen();
+}
+
+void GraphicsSystem::SetFullscreen(bool on) {
+    if (window_ && !window_->SetFullscreen(on)) engine_.log().Warning("fullscreen switch refused");
+}
+
+void GraphicsSystem::DrawBillboards(const std::vector<Billboard>& billboards) {
+    if (!renderer_) return;
+    for (const Billboard& b : billboards) {
+        gfx::BillboardParticle& p = particles_.emplace_back();
+        p.position = b.position;
+        p.size = b.size;
+        p.rotation = b.rotationDegrees;
+        p.color = b.color;
+        p.additive = b.additive;
+    }
+}
+
+long long GraphicsSystem::gpuMemoryBytes() const {
+    if (!renderer_ || !hasNvxMemoryInfo_) return 0;
+    GLint total = 0, available = 0;
+    glGetIntegerv(kNvxTotalAvailable, &total);
+    glGetIntegerv(kNvxCurrentAvailable, &available);
+    return total > available ? (static_cast<long long>(total) - available) * 1024 : 0;
+}
+
+Vector2 GraphicsSystem::screenSize() const {
+    if (window_) {
+        int w = 0, h = 0;
+        window_->GetDrawableSize(w, h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    return {static_cast<float>(engine_.options().width), static_cast<float>(engine_.options().height)};
+}
+
+bool GraphicsSystem::ProcessEvent(const SDL_Event& event) {
+    return imgui_ && imgui_->ProcessEvent(event);
+}
+
+bool GraphicsSystem::interfaceWantsMouse() const {
+    return imgui_ && imgui_->WantsMouse();
+}
+
+size_t GraphicsSystem::cachedResources() const {
+    return cache_ ? cache_->meshCount() + cache_->materialCount() + cache_->textureCount() : 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+#include "engine/render/glue/SceneCollector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/glue/CameraViewOf.h"
+#include "engine/render/glue/ComponentScan.h"
+#include "engine/render/glue/GpuResourceCache.h"
+#include "engine_api/Engine.h"
+
+namespace eng {
+
+Ref<Camera> SceneCollector::FindMainCamera(const Engine& engine) {
+    Camera* tagged = nullptr;
+    Camera* any = nullptr;
+    ForEachActiveComponent<Camera>(engine, [&](Camera& c) {
+        if (!any) any = &c;
+        if (c.gameObject().CompareTag("MainCamera") && (!tagged || c.depth > tagged->depth)) tagged = &c;
+    });
+    return Ref<Camera>(tagged ? tagged : any);
+}
+
+namespace {
+
+void CollectCamera(const SceneLook& look, const Camera* camera, int width, int height,
+                   gfx::RenderList& list) {
+    if (camera) {
+        list.camera = CameraViewOf(*camera, width, height);
+    } else {
+        list.camera = gfx::CameraView{};
+        list.camera.position = {0, 1, -10};
+        list.camera.viewportWidth = width;
+        list.camera.viewportHeight = height;
+    }
+    list.sky = look.sky == SkyKind::Night ? gfx::SkyKind::Night : gfx::SkyKind::Day;
+    if (camera && camera->clearFlags == CameraClear::SolidColor) {
+        list.sky = gfx::SkyKind::Color;
+        Color b = camera->backgroundColor;
+        list.clearColor = {b.r, b.g, b.b, 1};
+    }
+}
+
+void CollectLight(const Engine& engine, const SceneLook& look, gfx::RenderList& list) {
+    const Light* sun = nullptr;
+    ForEachActiveComponent<Light>(engine, [&](Light& l) {
+        if (!sun && l.type == LightType::Directional) sun = &l;
+    });
+    list.light = DefaultLight(look.sky);
+    if (!sun) return;
+    list.light.direction = sun->gameObject().forward().Normalized();
+    list.light.color = sun->color;
+    // The stand-in sun's 0.9 is what a light of intensity 1 means here.
+    list.light.intensity = 0.9f * sun->intensity;
+    list.light.shadows = sun->shadows;
+}
+
+void CollectRenderers(const Engine& engine, GpuResourceCache& cache, gfx::RenderList& list) {
+    ForEachActiveComponent<MeshRenderer>(engine, [&](MeshRenderer& r) {
+        if (!r.mesh) return;
+        gfx::MeshId mesh = cache.MeshFor(r.mesh);
+        if (!mesh.Valid()) return;
+        gfx::RenderInstance& i = list.instances.emplace_back();
+        i.mesh = mesh;
+        i.material = cache.MaterialFor(r.sharedMaterial, r.castShadows);
+        i.model = r.gameObject().localToWorldMatrix();
+        i.tint = r.tint;
+        i.additive = r.additive;
+    });
+}
+
+void CollectLinesAndDecals(const Engine& engine, gfx::RenderList& list) {
+    ForEachActiveComponent<LineRenderer>(engine, [&](LineRenderer& l) {
+        if (l.positions.size() < 2) return;
+        gfx::LineStrip& s = list.lines.emplace_back();
+        s.points = l.positions;
+        s.width = l.width;
+        s.color = l.color;
+    });
+    ForEachActiveComponent<DecalProjector>(engine, [&](DecalProjector& d) {
+        SceneObject o = d.gameObject();
+        Vector3 scale = o.lossyScale();
+        gfx::Decal& decal = list.decals.emplace_back();
+        decal.position = o.position();
+        // Projected along the object's -Y axis: the surface it lands on faces back along +Y.
+        decal.normal = o.up().Normalized();
+        decal.size = std::max(std::abs(d.size.x * scale.x), std::abs(d.size.y * scale.z));
+        Vector3 f = o.forward();
+        decal.rotation = std::atan2(f.x, f.z) * kRad2Deg;
+        decal.color = d.color;
+    });
+}
+
+}  // namespace
+
+void SceneCollector::Collect(Engine& engine, GpuResourceCache& cache, const SceneLook& look,
+                             const Camera* camera, int width, int height, gfx::RenderList& list) {
+    list.Clear();
+    CollectCamera(look, camera, width, height, list);
+    CollectLight(engine, look, list);
+    list.ambient = AmbientFor(look);
+    list.fog = FogFor(look.sky);
+    list.time = static_cast<float>(engine.time().unscaledTime());
+    CollectRenderers(engine, cache, list);
+    CollectLinesAndDecals(engine, list);
+}
+
+}  // namespace eng
