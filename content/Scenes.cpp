@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/camera_ui/CameraUiContent.h"
+#include "content/demo/DemoScene.h"
 #include "content/destruction/DestructionContent.h"
 #include "content/game/GameScene.h"
 #include "content/storage/StorageContent.h"
@@ -16,6 +17,7 @@ void RegisterScenes(eng::Engine& e) {
     RegisterCameraUiTemplates(e);
     e.scenes().AddScene("title", BuildTitleScene);
     e.scenes().AddScene("game", BuildGameScene);
+    e.scenes().AddScene("demo", BuildDemoScene);
 }
 
 }  // namespace content

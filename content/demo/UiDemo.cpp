@@ -1,4 +1,4 @@
-#include "engine/ui/UiDemo.h"
+#include "content/demo/UiDemo.h"
 
 #include <cstdio>
 #include <string>
@@ -7,7 +7,9 @@
 #include "engine_api/Ui.h"
 #include "engine_api/Widgets.h"
 
-namespace eng {
+namespace content {
+
+using namespace eng;
 
 namespace {
 
@@ -120,4 +122,4 @@ SceneObject BuildUiDemo(Engine& e) {
     return canvas;
 }
 
-}  // namespace eng
+}  // namespace content

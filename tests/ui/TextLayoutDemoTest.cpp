@@ -1,7 +1,7 @@
 // Text placement (wrap, breaks, alignment) with a fixed-width measure, and the demo canvas driven by
 // name the way a script does.
 
-#include "engine/ui/UiDemo.h"
+#include "content/demo/UiDemo.h"
 #include "engine/ui/UiTextLayout.h"
 #include "tests/ui/UiFixture.h"
 
@@ -43,7 +43,7 @@ TEST(TextLayout, WrapsWordsBreaksLinesAndAligns) {
 }
 
 TEST_F(UiTest, DemoCanvasWorksThroughScriptedPresses) {
-    BuildUiDemo(engine);
+    content::BuildUiDemo(engine);
     Frame();
     std::vector<std::string> names;
     for (auto& p : ui.Pressables()) names.push_back(p.name);

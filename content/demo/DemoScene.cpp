@@ -1,0 +1,86 @@
+#include "content/demo/DemoScene.h"
+
+#include "content/audio/GameSounds.h"
+#include "content/demo/UiDemo.h"
+#include "engine_api/Audio.h"
+#include "engine_api/Engine.h"
+#include "engine_api/Graphics.h"
+#include "engine_api/Input.h"
+#include "engine_api/Physics.h"
+#include "engine_api/Textures.h"
+
+namespace content {
+
+namespace {
+
+/// Flies the demo camera from the two joysticks.
+class DemoFlyCamera : public eng::ComponentT<DemoFlyCamera> {
+  public:
+    float moveSpeed = 6, turnSpeed = 70;
+    void Update() override {
+        float dt = engine().time().unscaledDeltaTime();
+        eng::Vector2 move = engine().input().Joystick("Movement");
+        eng::Vector2 turn = engine().input().Joystick("Rotate");
+        eng::SceneObject t = transform();
+        t.Translate(eng::Vector3{move.x, 0, move.y} * (moveSpeed * dt), true);
+        eng::Vector3 e = t.eulerAngles();
+        float pitch = e.x > 180 ? e.x - 360 : e.x;
+        pitch = eng::Mathf::Clamp(pitch - turn.y * turnSpeed * dt, -80, 80);
+        t.SetRotation(eng::Quaternion::Euler(pitch, e.y + turn.x * turnSpeed * dt, 0));
+    }
+};
+
+eng::SceneObject Shape(eng::Engine& e, eng::PrimitiveType type, const eng::MaterialRef& m, eng::Vector3 pos,
+                       bool dynamic) {
+    eng::SceneObject o = eng::CreatePrimitive(e, type, m);
+    o.SetPosition(pos);
+    if (dynamic) o.AddComponent<eng::Rigidbody>();
+    return o;
+}
+
+}  // namespace
+
+void BuildDemoScene(eng::Engine& e) {
+    e.graphics().SetSky(eng::SkyKind::Day);
+    eng::SceneObject floor = eng::CreatePrimitive(
+        e, eng::PrimitiveType::Cube,
+        eng::MakeMaterial("Grass", {0.62f, 0.8f, 0.55f, 1}, eng::ProceduralTexture("Grass")));
+    floor.SetName("Floor");
+    floor.SetTag("Floor");
+    floor.SetLocalScale({60, 1, 60});
+    floor.SetPosition({0, -0.5f, 0});
+
+    eng::SceneObject sun = e.CreateObject("Sun");
+    sun.SetRotation(eng::Quaternion::Euler(48, -35, 0));
+    sun.AddComponent<eng::Light>();
+
+    eng::SceneObject cam = e.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.SetPosition({0, 4.5f, -11});
+    cam.SetRotation(eng::Quaternion::Euler(16, 0, 0));
+    cam.AddComponent<eng::Camera>();
+    cam.AddComponent<DemoFlyCamera>();
+
+    const eng::Color colours[] = {{0.93f, 0.3f, 0.27f, 1}, {0.22f, 0.55f, 0.95f, 1}, {0.98f, 0.78f, 0.2f, 1},
+                                  {0.35f, 0.8f, 0.4f, 1},  {0.7f, 0.4f, 0.9f, 1},    {0.98f, 0.55f, 0.2f, 1}};
+    eng::Texture block = eng::ProceduralTexture("ToyBlock");
+    for (int i = 0; i < 6; ++i) {
+        auto m = eng::MakeMaterial("Block", colours[i], block);
+        for (int level = 0; level < 3 - i % 3; ++level)
+            Shape(e, eng::PrimitiveType::Cube, m, {-4.0f + 1.6f * static_cast<float>(i), 0.5f + level, 1.5f},
+                  true);
+        Shape(e, eng::PrimitiveType::Sphere, m, {-4.0f + 1.6f * static_cast<float>(i), 3.5f, -1.0f}, true);
+    }
+
+    BuildUiDemo(e);
+
+    eng::SceneObject music = e.CreateObject("DemoMusic");
+    auto source = music.AddComponent<eng::AudioSource>();
+    GameSounds sounds;
+    source->clip = sounds.Get("music_sandbox");
+    source->loop = true;
+    source->SetVolume(0.6f);
+    source->playOnAwake = true;
+}
+
+}  // namespace content
