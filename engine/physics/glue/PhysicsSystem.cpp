@@ -261,6 +261,7 @@ void PhysicsSystem::MoveBody(Rigidbody& rb, const Vector3* position, const Quate
     Sync();
     BodyRecord* r = RecordOf(rb.bodyId);
     if (!r) return;
+    PushTransform(*r);
     if (r->type == phys::BodyType::Kinematic) {
         if (!r->hasTarget) {
             phys::Pose p = world_.GetPose(r->id);
@@ -279,32 +280,51 @@ void PhysicsSystem::MoveBody(Rigidbody& rb, const Vector3* position, const Quate
     r->lastWritten = {r->owner.position(), r->owner.rotation()};
 }
 
-// Before a step: objects the game moved teleport their bodies (kinematic ones are driven there so that
-// they push), queued kinematic targets are handed over, and layer changes reach the colliders.
-void PhysicsSystem::PushTransforms() {
-    for (BodyRecord& r : records_) {
-        if (!r.live || !r.owner) continue;
-        if (r.hasTarget) {
-            world_.MoveKinematic(r.id, {r.target.position, r.target.rotation});
-            r.hasTarget = false;
-        } else {
-            ObjectPose now{r.owner.position(), r.owner.rotation()};
-            if (!(now == r.lastWritten)) {
-                if (r.type == phys::BodyType::Kinematic)
-                    world_.MoveKinematic(r.id, {now.position, now.rotation});
-                else
-                    world_.SetPose(r.id, {now.position, now.rotation});
-                r.lastWritten = now;
-            }
-        }
-        for (ColliderEntry& e : r.colliders) {
-            int layer = e.object.layer();
-            if (layer != e.layer && e.object) {
-                world_.SetColliderLayer(e.id, layer);
-                e.layer = layer;
-            }
+// Before a step (and before queries): objects the game moved teleport their bodies (kinematic ones are
+// driven there so that they push), queued kinematic targets are handed over, and layer changes reach
+// the colliders.
+void PhysicsSystem::PushTransform(BodyRecord& r) {
+    if (!r.live || !r.owner) return;
+    if (!r.hasTarget) {
+        ObjectPose now{r.owner.position(), r.owner.rotation()};
+        if (!(now == r.lastWritten)) {
+            if (r.type == phys::BodyType::Kinematic)
+                world_.MoveKinematic(r.id, {now.position, now.rotation});
+            else
+                world_.SetPose(r.id, {now.position, now.rotation});
+            r.lastWritten = now;
         }
     }
+    for (ColliderEntry& e : r.colliders) {
+        int layer = e.object.layer();
+        if (layer != e.layer && e.object) {
+            world_.SetColliderLayer(e.id, layer);
+            e.layer = layer;
+        }
+    }
+}
+
+void PhysicsSystem::PushTransforms() {
+    for (BodyRecord& r : records_) {
+        PushTransform(r);
+        if (r.live && r.hasTarget) {
+            world_.MoveKinematic(r.id, {r.target.position, r.target.rotation});
+            r.hasTarget = false;
+        }
+    }
+}
+
+void PhysicsSystem::SyncForQuery() {
+    Sync();
+    for (BodyRecord& r : records_) PushTransform(r);
+}
+
+phys::BodyId PhysicsSystem::SyncedBodyOf(const Rigidbody& rb) {
+    Sync();
+    BodyRecord* r = RecordOf(rb.bodyId);
+    if (!r) return {};
+    PushTransform(*r);
+    return r->id;
 }
 
 // After a step: moving bodies carry their objects.

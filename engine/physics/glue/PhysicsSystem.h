@@ -31,8 +31,10 @@ class PhysicsSystem : public EngineSystem, public Physics {
     void MarkColliderDirty(const Collider& c);
     /// Rebuilds every dirty body (and re-creates springs of rebuilt bodies).
     void Sync();
-    /// The world body of a rigid body after Sync; none when it has no body.
+    /// The world body of a rigid body as built (no Sync); none when it has no body.
     phys::BodyId BodyOf(const Rigidbody& rb);
+    /// Sync, then hands a game move of the rigid body's object to its body; the body or none.
+    phys::BodyId SyncedBodyOf(const Rigidbody& rb);
     /// Queues a kinematic target (position and/or rotation) for the next step; teleports other bodies.
     void MoveBody(Rigidbody& rb, const Vector3* position, const Quaternion* rotation);
     /// Creates the world spring of a joint (after Sync); false when the joint has no body.
@@ -92,6 +94,9 @@ class PhysicsSystem : public EngineSystem, public Physics {
     BodyRecord* RecordOf(phys::BodyId id);
     BodyRecord* RecordOf(uint64_t encodedBodyId);
     void PushTransforms();
+    void PushTransform(BodyRecord& r);
+    /// Sync and PushTransforms, for queries that must see what the game moved.
+    void SyncForQuery();
     void PullTransforms();
     void DispatchContacts();
     void DispatchTriggers();

@@ -145,7 +145,7 @@ bool PhysicsSystem::BuildSpring(SpringJoint& j, phys::SpringId& out) {
 }
 
 bool PhysicsSystem::CreateSpring(SpringJoint& joint) {
-    Sync();
+    SyncForQuery();
     RemoveSpring(joint);
     SpringEntry e{joint.engineIndex(), joint.engineGeneration(), {}};
     bool made = BuildSpring(joint, e.id);

@@ -44,7 +44,7 @@ RaycastHit PhysicsSystem::MakeHit(const phys::RaycastHit& h) {
 
 bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                             bool hitTriggers) {
-    Sync();
+    SyncForQuery();
     Vector3 dir = ray.direction.Normalized();
     if (dir.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
     float dist = std::min(maxDistance, kLongestRay);
@@ -66,7 +66,7 @@ bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, 
 
 std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                                   bool hitTriggers) {
-    Sync();
+    SyncForQuery();
     std::vector<RaycastHit> out;
     Vector3 dir = ray.direction.Normalized();
     if (dir.SqrMagnitude() == 0 || !(maxDistance > 0)) return out;
@@ -79,7 +79,7 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDista
 
 std::vector<Ref<Collider>> PhysicsSystem::OverlapSphere(Vector3 center, float radius, int layerMask,
                                                         bool hitTriggers) {
-    Sync();
+    SyncForQuery();
     std::vector<Ref<Collider>> out;
     for (const phys::OverlapHit& h :
          world_.OverlapSphere(center, radius, Mask(layerMask), Triggers(hitTriggers)))
@@ -90,7 +90,7 @@ std::vector<Ref<Collider>> PhysicsSystem::OverlapSphere(Vector3 center, float ra
 
 std::vector<Ref<Collider>> PhysicsSystem::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
                                                      int layerMask, bool hitTriggers) {
-    Sync();
+    SyncForQuery();
     std::vector<Ref<Collider>> out;
     for (const phys::OverlapHit& h :
          world_.OverlapBox(center, halfExtents, rotation, Mask(layerMask), Triggers(hitTriggers)))

@@ -32,8 +32,7 @@ Live LiveBody(const Rigidbody& rb) {
     if (!rb.IsValid()) return {};
     PhysicsSystem* sys = PhysicsSystem::Of(rb.engine());
     if (!sys) return {};
-    sys->Sync();
-    return {sys, sys->BodyOf(rb)};
+    return {sys, sys->SyncedBodyOf(rb)};
 }
 
 // The system and id of a body that exists already (no rebuild): for setters, whose values are stored

@@ -1,0 +1,91 @@
+// Raycasts and overlaps through the engine: distance, layer masks, triggers, destroyed objects.
+#include "GlueFixture.h"
+
+namespace gluetest {
+namespace {
+
+using eng::Ray;
+using eng::RaycastHit;
+using eng::SceneObject;
+
+struct RayCase {
+    const char* name;
+    float maxDistance;
+    int layerMask;
+    bool hitTriggers;
+    const char* expected;  // name of the first object hit, "" for none
+};
+
+// Along +Z from the origin: a trigger at z = 3 (layer 0), a box on layer 2 at z = 6, a box on layer 5 at 9.
+class RaycastTable : public GlueTest, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RaycastTable, HonoursDistanceMasksAndTriggers) {
+    SceneObject trigger = MakeBox("Trigger", {0, 0, 3}, false);
+    trigger.GetComponent<eng::BoxCollider>()->SetIsTrigger(true);
+    MakeBox("Ignored", {0, 0, 6}, false).SetLayer(eng::kIgnoreRaycastLayer);
+    MakeBox("Far", {0, 0, 9}, false).SetLayer(5);
+    const RayCase& c = GetParam();
+    RaycastHit hit;
+    bool any = physics().Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit, c.maxDistance, c.layerMask, c.hitTriggers);
+    EXPECT_EQ(any ? hit.gameObject().name() : std::string(), c.expected);
+    auto all = physics().RaycastAll(Ray{{0, 0, 0}, {0, 0, 1}}, c.maxDistance, c.layerMask, c.hitTriggers);
+    EXPECT_EQ(all.empty() ? std::string() : all.front().gameObject().name(), c.expected);
+    for (size_t i = 1; i < all.size(); ++i) EXPECT_LE(all[i - 1].distance, all[i].distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaycastTable,
+    ::testing::Values(RayCase{"Default", eng::kInfinity, eng::kDefaultRaycastLayers, true, "Trigger"},
+                      RayCase{"NoTriggers", eng::kInfinity, eng::kDefaultRaycastLayers, false, "Far"},
+                      RayCase{"TooShort", 2.4f, eng::kAllLayers, true, ""},
+                      RayCase{"ShortOfFar", 8.4f, eng::kDefaultRaycastLayers, false, ""},
+                      RayCase{"AllLayers", eng::kInfinity, eng::kAllLayers, false, "Ignored"},
+                      RayCase{"OnlyLayer5", eng::kInfinity, 1 << 5, true, "Far"},
+                      RayCase{"OtherLayer", eng::kInfinity, 1 << 7, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GlueTest, LayerChangeReachesQueriesAfterAStep) {
+    SceneObject box = MakeBox("Box", {0, 0, 3}, false);
+    RaycastHit hit;
+    EXPECT_TRUE(physics().Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit));
+    box.SetLayer(eng::kIgnoreRaycastLayer);
+    engine.RunFrame();
+    EXPECT_FALSE(physics().Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit));
+}
+
+TEST_F(GlueTest, DestroyedObjectsAreSkippedAndTheirRefsReadNone) {
+    SceneObject nearBox = MakeBox("Near", {0, 0, 3});
+    MakeBox("Behind", {0, 0, 6});
+    for (auto& rb : engine.FindObjectsOfType<eng::Rigidbody>()) rb->SetUseGravity(false);
+    auto rb = nearBox.GetComponent<eng::Rigidbody>();
+    auto col = nearBox.GetComponent<eng::Collider>();
+    engine.Destroy(nearBox);
+    // Still there until the end of the frame, but never returned.
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit));
+    EXPECT_EQ(hit.gameObject().name(), "Behind");
+    EXPECT_EQ(physics().RaycastAll(Ray{{0, 0, 0}, {0, 0, 1}}).size(), 1u);
+    EXPECT_TRUE(physics().OverlapSphere({0, 0, 3}, 0.6f).empty());
+    EXPECT_TRUE(physics().OverlapBox({0, 0, 3}, {0.6f, 0.6f, 0.6f}, {}).empty());
+    engine.RunFrame();
+    EXPECT_EQ(rb, nullptr);
+    EXPECT_EQ(col, nullptr);
+    EXPECT_EQ(physics().bodyCount(), 1);
+}
+
+TEST_F(GlueTest, ClosestPointPerShape) {
+    SceneObject box = MakeBox("Box", {0, 0, 0}, false);
+    box.SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(box.GetComponent<eng::Collider>()->ClosestPoint({5, 0.5f, 0}).x, 1, 1e-4f);
+    SceneObject ball = engine.CreateObject("Ball");
+    ball.SetPosition({10, 0, 0});
+    auto sphere = ball.AddComponent<eng::SphereCollider>();
+    EXPECT_NEAR(sphere->ClosestPoint({10, 5, 0}).y, 0.5f, 1e-4f);
+    EXPECT_EQ(sphere->ClosestPoint({10, 0.1f, 0}), (eng::Vector3{10, 0.1f, 0}));
+    auto capsule = engine.CreateObject("Capsule").AddComponent<eng::CapsuleCollider>();
+    EXPECT_NEAR(capsule->ClosestPoint({0, 5, 0}).y, 1, 1e-4f);
+    EXPECT_NEAR(capsule->ClosestPoint({3, 0.2f, 0}).x, 0.5f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace gluetest
