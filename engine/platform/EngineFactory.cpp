@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "engine/audio/InstallAudio.h"
+#include "engine/physics/InstallPhysics.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/render/InstallGraphics.h"
+#include "engine/render/glue/GraphicsSystem.h"
 #include "engine/ui/InstallUi.h"
-
-// TODO: engine/physics/InstallPhysics.h is not there yet; install physics once it is.
-// TODO: engine/render/InstallGraphics.h is not there yet; install graphics (and the window) once it is.
+#include "engine/ui/UiFonts.h"
 
 namespace eng {
 
@@ -25,25 +26,31 @@ EngineOptions OptionsFor(const AppConfig& config, bool headless) {
     return o;
 }
 
-/// Opens the window and renderer (or the headless renderer); false when a window was asked for and
-/// could not be opened.
-bool InstallGraphicsIfAvailable(Engine& engine) {
-    // TODO: call InstallGraphics(engine, GraphicsOptions) once engine/render provides it. Until then
-    // no window can be opened.
-    return engine.options().headless;
-}
-
+/// The engine with every system, or nullptr when a window was asked for and could not be opened.
 std::unique_ptr<Engine> Build(const AppConfig& config, bool headless) {
     auto engine = std::make_unique<Engine>(OptionsFor(config, headless));
-    auto input = std::make_unique<InputSystem>(
+    // Input first: every later system reads this frame's input in its own hooks.
+    auto inputOwner = std::make_unique<InputSystem>(
         Vector2{static_cast<float>(config.width), static_cast<float>(config.height)});
-    engine->SetInput(input.get());
-    engine->AddSystem(std::move(input));
+    InputSystem* input = inputOwner.get();
+    engine->SetInput(input);
+    engine->AddSystem(std::move(inputOwner));
     if (!config.script.empty())
         engine->AddSystem(std::make_unique<ScriptRunner>(config.script, config.reportObjects));
-    // TODO: InstallPhysics(*engine);
-    if (!InstallGraphicsIfAvailable(*engine)) return nullptr;
-    InstallUi(*engine);
+    InstallPhysics(*engine);
+
+    GraphicsOptions g;
+    g.headless = headless;
+    g.width = config.width;
+    g.height = config.height;
+    g.afterImGuiContext = [] { LoadUiFonts(); };
+    if (!InstallGraphics(*engine, g)) return nullptr;
+    // The window's interface layer sees every SDL event the input reads. Both systems belong to the
+    // engine and go away together.
+    if (auto* graphics = engine->FindSystem<GraphicsSystem>(); graphics && !headless)
+        input->AddSdlEventListener([graphics](const SDL_Event& e) { graphics->ProcessEvent(e); });
+
+    InstallUi(*engine);  // after graphics, so the ImGui frame is open when widgets draw
     InstallAudio(*engine, headless);
     return engine;
 }

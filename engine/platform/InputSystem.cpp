@@ -6,6 +6,7 @@
 
 #include "engine/platform/SdlInputSource.h"
 #include "engine_api/Engine.h"
+#include "engine_api/Graphics.h"
 
 namespace eng {
 
@@ -65,6 +66,10 @@ void InputSystem::BeginFrame(Engine& engine) {
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
+    }
+    if (!engine.options().headless) {
+        Vector2 size = engine.graphics().screenSize();
+        if (size.x > 0 && size.y > 0) screen_ = size;
     }
     if (!engine.options().headless && SDL_WasInit(SDL_INIT_VIDEO)) {
         if (!sdl_) sdl_ = std::make_unique<SdlInputSource>();

@@ -8,6 +8,7 @@
 // "Movement") and device contributions (gamepad sticks, mouse look with the right button held).
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +17,8 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine_api/Input.h"
+
+union SDL_Event;
 
 namespace eng {
 
@@ -60,6 +63,11 @@ class InputSystem : public EngineSystem, public Input {
     /// A device's contribution to a joystick for this frame (gamepad sticks, mouse look).
     void FeedDeviceStick(const std::string& name, Vector2 value) { deviceSticks_[name] = value; }
 
+    /// Called with every SDL event before the input reads it (the window's interface layer needs them).
+    using SdlEventListener = std::function<void(const SDL_Event&)>;
+    void AddSdlEventListener(SdlEventListener l) { sdlListeners_.push_back(std::move(l)); }
+    const std::vector<SdlEventListener>& sdlEventListeners() const { return sdlListeners_; }
+
   private:
     static constexpr int kButtons = 3;
     Vector2 screen_;
@@ -70,6 +78,7 @@ class InputSystem : public EngineSystem, public Input {
     std::set<std::string> keysHeld_, keysDown_, keysUp_;
     std::string text_;
     std::map<std::string, Vector2> sticks_, deviceSticks_;
+    std::vector<SdlEventListener> sdlListeners_;
     std::unique_ptr<SdlInputSource> sdl_;
 };
 

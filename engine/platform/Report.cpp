@@ -58,13 +58,8 @@ void WriteStatics(JsonWriter& w, const ReportStatics& statics) {
 }
 
 Vector3 BodyVelocity(SceneObject o) {
-#if __has_include("engine/physics/InstallPhysics.h")
     Ref<Rigidbody> body = o.GetComponent<Rigidbody>();
     return body ? body->velocity() : Vector3{};
-#else
-    // TODO: the rigid-body component comes with engine/physics/InstallPhysics.h; drop this guard then.
-    return {};
-#endif
 }
 
 void WriteObjects(JsonWriter& w, Engine& engine) {

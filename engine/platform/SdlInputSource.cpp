@@ -30,6 +30,16 @@ Vector2 WindowSize(Uint32 windowId) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+/// A window position (screen coordinates) in the game's screen pixels, which differ on high-density
+/// displays where the drawable is larger than the window.
+Vector2 ToScreen(const InputSystem& input, Uint32 windowId, int x, int y) {
+    Vector2 window = WindowSize(windowId);
+    Vector2 screen = input.screenSize();
+    Vector2 scale{1, 1};
+    if (window.x > 0 && window.y > 0) scale = {screen.x / window.x, screen.y / window.y};
+    return {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
+}
+
 int ButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
         case SDL_BUTTON_LEFT:
@@ -56,7 +66,10 @@ SdlInputSource::~SdlInputSource() {
 void SdlInputSource::Poll(Engine& engine, InputSystem& input) {
     lookDelta_ = {};
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(engine, input, e);
+    while (SDL_PollEvent(&e)) {
+        for (const auto& listener : input.sdlEventListeners()) listener(e);
+        Handle(engine, input, e);
+    }
 
     Vector2 move, look;
     for (SDL_GameController* c : controllers_) {
@@ -75,32 +88,26 @@ void SdlInputSource::Handle(Engine& engine, InputSystem& input, const SDL_Event&
         case SDL_QUIT:
             engine.Quit();
             break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                input.FeedScreenSize(
-                    {static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)});
-            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers are read as fingers
-            input.FeedPointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            input.FeedPointerMove(ToScreen(input, e.motion.windowID, e.motion.x, e.motion.y));
             lookDelta_ =
                 lookDelta_ + Vector2{static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)};
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             input.FeedButtonDown(ButtonIndex(e.button.button),
-                                 {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                                 ToScreen(input, e.button.windowID, e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            input.FeedPointerMove({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            input.FeedPointerMove(ToScreen(input, e.button.windowID, e.button.x, e.button.y));
             input.FeedButtonUp(ButtonIndex(e.button.button));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            Vector2 size = WindowSize(e.tfinger.windowID);
-            if (size.x <= 0) size = input.screenSize();
+            Vector2 size = input.screenSize();
             TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                         : TouchPhase::Moved;
