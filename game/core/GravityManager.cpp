@@ -1,0 +1,22 @@
+#include "game/core/GravityManager.h"
+
+#include "engine_api/Engine.h"
+#include "engine_api/Physics.h"
+
+namespace game {
+
+void GravityManager::Start() {
+    slider = gameObject().GetComponent<eng::Slider>();
+    GravitySet(-9.81f);
+}
+
+void GravityManager::GravitySet(float gravityLv) {
+    engine().physics().SetGravity({0, gravityLv, 0});
+    if (slider) slider->SetValueWithoutNotify(gravityLv);
+}
+
+void GravityManager::MoveSlider() {
+    if (slider) engine().physics().SetGravity({0, slider->value(), 0});
+}
+
+}  // namespace game
