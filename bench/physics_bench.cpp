@@ -1,5 +1,8 @@
 // Physics world step cost against raw Bullet on the same scene, and memory per body beyond Bullet's own.
 //
+// "Objects" runs the same scene as scene objects with a rigid body and a box collider each, stepped by
+// Engine::RunFrame (frames and fixed steps both 1/60 s, so one step per frame) in a headless engine.
+//
 // Scene: a static floor and N unit boxes in a grid of stacks. "Settle" times the first 120 steps after
 // the drop; "Explosion" settles 120 steps untimed, pushes every box with an explosion that wakes them all
 // and times the next 120 steps. Both worlds use the default collision configuration, the dynamic AABB
@@ -13,7 +16,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/InstallPhysics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine_api/Engine.h"
+#include "engine_api/Physics.h"
 
 namespace {
 
@@ -51,7 +57,8 @@ struct EngineScene {
     }
     void Step() { world.Step(kStep); }
     void Explode() {
-        for (eng::phys::BodyId b : boxes) world.AddExplosionForce(b, 20, {0, -1, 0}, 0, 0, eng::phys::ForceMode::Impulse);
+        for (eng::phys::BodyId b : boxes)
+            world.AddExplosionForce(b, 20, {0, -1, 0}, 0, 0, eng::phys::ForceMode::Impulse);
     }
 };
 
@@ -100,6 +107,41 @@ struct RawScene {
     }
 };
 
+// The same scene as scene objects in a headless engine: what the components and the frame loop add.
+struct ObjectScene {
+    eng::Engine engine;
+    std::vector<eng::Ref<eng::Rigidbody>> boxes;
+    static eng::EngineOptions Options() {
+        eng::EngineOptions o;
+        o.dataDir = "/tmp/sandbox_bench_physics";
+        o.fixedFrameTime = kStep;
+        return o;
+    }
+    explicit ObjectScene(int n) : engine(Options()) {
+        engine.log().SetEcho(false);
+        eng::InstallPhysics(engine);
+        engine.time().SetFixedDeltaTime(kStep);
+        engine.physics().SetSolverIterations(10);
+        eng::SceneObject floor = engine.CreateObject("Floor");
+        floor.SetPosition({0, -0.5f, 0});
+        floor.AddComponent<eng::BoxCollider>()->SetSize({1000, 1, 1000});
+        boxes.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            eng::SceneObject box = engine.CreateObject("Box");
+            box.SetPosition(GridPosition(i, n));
+            box.AddComponent<eng::BoxCollider>();
+            auto rb = box.AddComponent<eng::Rigidbody>();
+            rb->SetAngularDrag(0);
+            boxes.push_back(rb);
+        }
+        engine.physics().bodyCount();  // builds the bodies outside the timed steps
+    }
+    void Step() { engine.RunFrame(); }
+    void Explode() {
+        for (auto& rb : boxes) rb->AddExplosionForce(20, {0, -1, 0}, 0, 0, eng::ForceMode::Impulse);
+    }
+};
+
 template <class Scene>
 void Settle(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -138,6 +180,12 @@ void BM_PhysicsSettle_Engine(benchmark::State& s) {
 void BM_PhysicsSettle_RawBullet(benchmark::State& s) {
     Settle<RawScene>(s);
 }
+void BM_PhysicsSettle_Objects(benchmark::State& s) {
+    Settle<ObjectScene>(s);
+}
+void BM_PhysicsExplosion_Objects(benchmark::State& s) {
+    Explosion<ObjectScene>(s);
+}
 void BM_PhysicsExplosion_Engine(benchmark::State& s) {
     Explosion<EngineScene>(s);
 }
@@ -148,7 +196,9 @@ void BM_PhysicsExplosion_RawBullet(benchmark::State& s) {
 #define PHYSICS_SIZES Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_PhysicsSettle_Engine)->PHYSICS_SIZES;
 BENCHMARK(BM_PhysicsSettle_RawBullet)->PHYSICS_SIZES;
+BENCHMARK(BM_PhysicsSettle_Objects)->PHYSICS_SIZES;
 BENCHMARK(BM_PhysicsExplosion_Engine)->PHYSICS_SIZES;
+BENCHMARK(BM_PhysicsExplosion_Objects)->PHYSICS_SIZES;
 BENCHMARK(BM_PhysicsExplosion_RawBullet)->PHYSICS_SIZES;
 
 size_t HeapInUse() {
@@ -182,5 +232,39 @@ void BM_PhysicsMemoryPerBody(benchmark::State& state) {
     state.counters["accounted_bytes_per_body"] = accounted;
 }
 BENCHMARK(BM_PhysicsMemoryPerBody)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Heap of a scene with n bodies after one step minus that of the same scene with none, per body.
+template <class Scene>
+double HeapPerBody(int n) {
+    size_t before = HeapInUse();
+    size_t base = 0;
+    {
+        Scene empty(0);
+        empty.Step();
+        base = HeapInUse() - before;
+    }
+    before = HeapInUse();
+    Scene scene(n);
+    scene.Step();
+    return static_cast<double>(HeapInUse() - before - base) / n;
+}
+
+// Heap per scene object with a box collider and a rigid body after one frame, beyond raw Bullet's per
+// body: objects, components, the physics system's records and the world layer together. The fixed
+// cost of an engine and of an empty Bullet world (its pools) is left out on both sides.
+void BM_PhysicsMemoryPerObject(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double objectPerBody = 0, rawPerBody = 0, worldPerBody = 0;
+    for (auto _ : state) {
+        rawPerBody = HeapPerBody<RawScene>(n);
+        worldPerBody = HeapPerBody<EngineScene>(n);
+        objectPerBody = HeapPerBody<ObjectScene>(n);
+    }
+    state.counters["raw_bytes_per_body"] = rawPerBody;
+    state.counters["world_bytes_per_body"] = worldPerBody;
+    state.counters["object_bytes_per_body"] = objectPerBody;
+    state.counters["overhead_bytes_per_object"] = objectPerBody - rawPerBody;
+}
+BENCHMARK(BM_PhysicsMemoryPerObject)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,20 @@ bool Gone(const Component* c) {
     return !c || !c->gameObject() || c->gameObject().isDestroying();
 }
 
+// True when `o` carries a component that may handle contacts: anything but the physics components,
+// which never do. Lets the common case (plain bodies) skip building Collision values.
+bool HasListeners(Engine& e, SceneObject o) {
+    if (!o) return false;
+    const ObjectStore& s = e.store();
+    for (uint32_t ci : s.objects[o.index()].components) {
+        const Component* c = s.components[ci].ptr.get();
+        if (c && !dynamic_cast<const Collider*>(c) && !dynamic_cast<const Rigidbody*>(c) &&
+            !dynamic_cast<const SpringJoint*>(c))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // Calls the phase's handler on every enabled component of `receiver`. Components are re-resolved one by
@@ -72,6 +86,8 @@ void PhysicsSystem::DispatchContacts() {
         BodyRecord* rb = RecordOf(ev.bodyB);
         if (!ra || !rb) continue;
         SceneObject objA = ra->owner, objB = rb->owner;
+        bool listenA = HasListeners(engine_, objA), listenB = HasListeners(engine_, objB);
+        if (!listenA && !listenB) continue;
         Ref<Rigidbody> bodyA(glue::Resolve<Rigidbody>(engine_, Encode(ra->rbIndex, ra->rbGeneration)));
         Ref<Rigidbody> bodyB(glue::Resolve<Rigidbody>(engine_, Encode(rb->rbIndex, rb->rbGeneration)));
         Ref<Collider> refA(ca), refB(cb);
@@ -91,9 +107,11 @@ void PhysicsSystem::DispatchContacts() {
             }
             return c;
         };
-        Collision forA = make(refA, refB, objB, bodyB, 1.0f);
-        Deliver(objA, ev.phase, &forA, 0);
-        if (Gone(refA.get()) || Gone(refB.get())) continue;
+        if (listenA) {
+            Collision forA = make(refA, refB, objB, bodyB, 1.0f);
+            Deliver(objA, ev.phase, &forA, 0);
+        }
+        if (!listenB || Gone(refA.get()) || Gone(refB.get())) continue;
         Collision forB = make(refB, refA, objA, bodyA, -1.0f);
         Deliver(objB, ev.phase, &forB, 0);
     }
