@@ -1,0 +1,139 @@
+#include "game/destruction/ExplosionForce.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine_api/AnimalAgent.h"
+#include "engine_api/Engine.h"
+#include "engine_api/Graphics.h"
+#include "game/core/GlobalVariables.h"
+#include "game/destruction/EnemyRay.h"
+#include "game/destruction/ShakeRequest.h"
+#include "game/destruction/TNT.h"
+
+namespace game {
+
+namespace {
+
+/// Damage an ordinary blast deals to an animal closer than kAnimalReach; a blast named "NUKE" deals
+/// kNukeAnimalDamage to every animal in its sphere.
+constexpr float kAnimalDamage = 20;
+constexpr float kAnimalReach = 7;
+constexpr float kNukeAnimalDamage = 100;
+constexpr float kTargetDamage = 100;
+
+/// The shake profile a blast asks for; empty for an unknown mode.
+std::string ShakeName(ExplosionForce::ShakeMode mode) {
+    switch (mode) {
+        case ExplosionForce::ShakeMode::Nuke:
+            return "Nuke";
+        case ExplosionForce::ShakeMode::Tiny:
+            return "Missile";
+        case ExplosionForce::ShakeMode::Normal:
+            return "Normal";
+    }
+    return {};
+}
+
+}  // namespace
+
+void ExplosionForce::Start() {
+    _soundComponent = gameObject().GetComponent<eng::AudioSource>();
+    Explode();
+}
+
+void ExplosionForce::Update() {
+    if (_soundComponent) _soundComponent->SetPitch(engine().time().timeScale());
+    if (_delayedExplosionStarted) {
+        _explodeDelay -= engine().time().deltaTime();
+        if (_explodeDelay <= 0) Explode();
+    }
+}
+
+void ExplosionForce::Explode() {
+    if (_explodeDelay > 0) {
+        _delayedExplosionStarted = true;
+        return;
+    }
+    Fire();
+    _delayedExplosionStarted = false;
+    _explodeDelay = 0;
+}
+
+void ExplosionForce::Fire() {
+    ++fireCount_;
+    eng::Engine& e = engine();
+    if (GlobalVariables::isShakeCamera && !IsCinemaMode(e)) {
+        std::string mode = ShakeName(shakeMode);
+        if (!mode.empty()) RequestCameraShake(e, mode);
+    }
+
+    _explosionPosition = gameObject().position();
+    _colliders = e.physics().OverlapSphere(_explosionPosition, radius);
+    for (const eng::Ref<eng::Collider>& c : _colliders)
+        if (c && !c.gameObject().isDestroying()) TreatCollider(c);
+    PlayExplodeSound();
+}
+
+void ExplosionForce::TreatCollider(const eng::Ref<eng::Collider>& collider) {
+    eng::Engine& e = engine();
+    eng::SceneObject obj = collider.gameObject();
+
+    // Craft step: a loose craft block becomes a free body; a TNT block also starts its fuse.
+    if (isCraftBomb && obj.CompareTag("Craft") && !obj.GetComponent<eng::Rigidbody>()) {
+        eng::Ref<eng::Rigidbody> rb = obj.AddComponent<eng::Rigidbody>();
+        rb->SetInterpolation(eng::RigidbodyInterpolation::Interpolate);
+        if (obj.name().find("TNT") != std::string::npos) {
+            if (auto tnt = obj.GetComponent<TNT>())
+                tnt->ExplodeTNT();
+            else
+                e.log().Warning("ExplosionForce: craft block '" + obj.name() + "' has no TNT component");
+        }
+    }
+
+    // Tag step: the first matching tag wins.
+    if (obj.CompareTag("Animal")) {
+        eng::Ref<eng::AnimalAgent> agent = obj.GetComponent<eng::AnimalAgent>();
+        if (!agent) {
+            e.log().Warning("ExplosionForce: animal '" + obj.name() + "' has no agent");
+        } else if (gameObject().name() == "NUKE") {
+            agent->ApplyDamage(kNukeAnimalDamage);
+        } else if (eng::Vector3::Distance(obj.position(), gameObject().position()) < kAnimalReach) {
+            agent->ApplyDamage(kAnimalDamage);
+        }
+    } else if (obj.CompareTag("Breakable")) {
+        eng::Ref<eng::Rigidbody> body = collider->attachedRigidbody();
+        eng::SceneObject holder = body ? body.gameObject() : obj;
+        rigidScr = holder.GetComponent<eng::RigidDemolition>();
+        if (rigidScr && rigidScr->objectType == eng::DemolitionObjectType::ConnectedCluster)
+            rigidScr->DemolishConnectedCluster({collider});
+    } else if (obj.CompareTag("EnemyRay")) {
+        if (auto target = obj.GetComponent<EnemyRay>())
+            target->ApplyDamage(kTargetDamage);
+        else
+            e.log().Warning("ExplosionForce: target '" + obj.name() + "' has no EnemyRay component");
+    }
+
+    // Force step: the body on the collider's own object only.
+    if (!collider) return;
+    if (eng::Ref<eng::Rigidbody> rb = obj.GetComponent<eng::Rigidbody>())
+        rb->AddExplosionForce(power, _explosionPosition, radius, upwardsBias, eng::ForceMode::Impulse);
+}
+
+void ExplosionForce::PlayExplodeSound() {
+    eng::Engine& e = engine();
+    eng::SceneObject cam = e.graphics().mainCamera().gameObject();
+    if (!cam) cam = e.FindWithTag("MainCamera");
+    float distance = cam ? eng::Vector3::Distance(cam.position(), gameObject().position()) : eng::kInfinity;
+    lastNear_ = distance < distanceThreshold_;
+    const std::vector<eng::AudioClip>& clips = lastNear_ ? nearSounds : farSounds;
+    if (clips.empty()) return;
+    // The engine's draw includes 1; the last clip takes that end too.
+    float r = e.random().value();
+    int n = static_cast<int>(clips.size());
+    _idx = std::min(static_cast<int>(std::floor(r * static_cast<float>(n))), n - 1);
+    if (_soundComponent) _soundComponent->PlayOneShot(clips[_idx]);
+}
+
+}  // namespace game
