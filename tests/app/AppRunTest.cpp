@@ -102,3 +102,19 @@ TEST(AppRun, InProcessRunsAreDeterministicAndSeedMatters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppRun, WindowThatCannotOpenFallsBackToHeadless) {
+    auto dir = apptest::TempDir();
+    // The video driver is forced to one that does not exist, so no window can open.
+    auto r =
+        apptest::RunSandbox(dir, "--frames 2 --data-dir data --report rep.json", "SDL_VIDEODRIVER=none-such");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("sandbox: cannot open a window; running headless"), std::string::npos) << r.err;
+    std::string rep = apptest::ReadFile(dir / "rep.json");
+    EXPECT_NE(rep.find("\"frame\": 2,"), std::string::npos) << rep;
+    EXPECT_NE(rep.find("\"unscaledTime\": 0.03333333333333333,"), std::string::npos) << rep;  // 2 x 1/60
+}
+
+}  // namespace

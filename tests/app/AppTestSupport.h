@@ -41,10 +41,12 @@ struct RunResult {
     std::string out, err;
 };
 
-/// Runs the sandbox binary with `args` (shell words) in `dir`, capturing both output streams.
-inline RunResult RunSandbox(const std::filesystem::path& dir, const std::string& args) {
+/// Runs the sandbox binary with `args` (shell words) in `dir`, with `env` (VAR=value words) set,
+/// capturing both output streams.
+inline RunResult RunSandbox(const std::filesystem::path& dir, const std::string& args,
+                            const std::string& env = "") {
     std::string cmd =
-        "cd '" + dir.string() + "' && '" SANDBOX_BINARY "' " + args + " >stdout.txt 2>stderr.txt";
+        "cd '" + dir.string() + "' && " + env + " '" SANDBOX_BINARY "' " + args + " >stdout.txt 2>stderr.txt";
     int raw = std::system(cmd.c_str());
     RunResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
