@@ -56,7 +56,7 @@ void BuildDemoScene(eng::Engine& e) {
 
     eng::SceneObject cam = e.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
-    cam.SetPosition({0, 4.5f, -11});
+    cam.SetPosition({-4.5f, 4.5f, -10});
     cam.SetRotation(eng::Quaternion::Euler(16, 0, 0));
     cam.AddComponent<eng::Camera>();
     cam.AddComponent<DemoFlyCamera>();

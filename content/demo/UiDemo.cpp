@@ -58,7 +58,7 @@ SceneObject BuildUiDemo(Engine& e) {
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<Canvas>();
 
-    SceneObject panel = Element(e, "DemoPanel", canvas, {0.5f, 1}, {0, -300}, {560, 520});
+    SceneObject panel = Element(e, "DemoPanel", canvas, {0, 1}, {310, -290}, {560, 520});
     auto back = panel.AddComponent<Image>();
     back->color = kPanel;
     back->cornerRadius = 18;
