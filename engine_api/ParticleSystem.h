@@ -87,7 +87,9 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
     /// of it (180 = every direction).
     Vector3 direction{0, 1, 0};
     float spreadAngle = 25;
-    /// Particles start at random points inside this radius around the object.
+    /// Centre of emission in the object's local space.
+    Vector3 shapeOffset;
+    /// Particles start at random points inside this radius around the centre of emission.
     float shapeRadius = 0;
 
     // --- over lifetime ---

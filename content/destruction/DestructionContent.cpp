@@ -1,6 +1,258 @@
 #include "content/destruction/DestructionContent.h"
 
+#include <string>
+#include <vector>
+
+#include "content/audio/GameSounds.h"
+#include "content/audio/SoundNames.h"
+#include "engine_api/Audio.h"
+#include "engine_api/Engine.h"
+#include "engine_api/ExplosionEffect.h"
+#include "engine_api/Graphics.h"
+#include "engine_api/ParticleSystem.h"
+#include "engine_api/Physics.h"
+#include "engine_api/RigidDemolition.h"
+#include "engine_api/Textures.h"
+#include "game/destruction/BlastEffect.h"
+#include "game/destruction/DetonationNames.h"
+#include "game/destruction/DetonatorMissileCraft.h"
+#include "game/destruction/EnemyRay.h"
+#include "game/destruction/ExplosionForce.h"
+#include "game/destruction/MissileControler.h"
+#include "game/destruction/Present.h"
+#include "game/destruction/SmartPhone.h"
+#include "game/destruction/TNT.h"
+
 namespace content {
-void RegisterDestructionTemplates(eng::Engine&) {}
+
+namespace {
+
+using eng::Color;
+using eng::PrimitiveType;
+using eng::SceneObject;
+using eng::Vector3;
+
+/// A visible part of a template: the built-in mesh with a renderer and, when asked, a box collider.
+SceneObject Part(eng::Engine& e, SceneObject parent, const std::string& name, eng::MaterialRef material,
+                 Vector3 localPos, Vector3 scale, bool collider) {
+    SceneObject o = e.CreateTemplateChild(name, parent);
+    o.SetLocalPosition(localPos);
+    o.SetLocalScale(scale);
+    auto r = o.AddComponent<eng::MeshRenderer>();
+    r->mesh = e.graphics().Primitive(PrimitiveType::Cube);
+    r->sharedMaterial = std::move(material);
+    if (collider) o.AddComponent<eng::BoxCollider>();
+    return o;
+}
+
+/// Gives a template root the mesh and box collider of a cube of `scale`.
+void CubeLook(eng::Engine& e, SceneObject root, eng::MaterialRef material, Vector3 scale, Color tint) {
+    root.SetLocalScale(scale);
+    auto r = root.AddComponent<eng::MeshRenderer>();
+    r->mesh = e.graphics().Primitive(PrimitiveType::Cube);
+    r->sharedMaterial = std::move(material);
+    r->tint = tint;
+    root.AddComponent<eng::BoxCollider>();
+}
+
+struct Sounds {
+    std::vector<eng::AudioClip> nearClips, farClips;
+    eng::AudioClip whistle;
+};
+
+Sounds LoadSounds() {
+    GameSounds sounds;
+    Sounds s;
+    for (auto n : sounds::kExplosionNear) s.nearClips.push_back(sounds.Get(n));
+    for (auto n : sounds::kExplosionFar) s.farClips.push_back(sounds.Get(n));
+    s.whistle = sounds.Get(sounds::kBombWhistle);
+    return s;
+}
+
+/// The visuals and root component of an explosion-effect template.
+void AddEffect(SceneObject root, float size, float detail, float destroyTime) {
+    auto blast = root.AddComponent<game::BlastEffect>();
+    blast->size = size;
+    blast->detail = detail;
+    blast->destroyTime = destroyTime;
+    root.AddComponent<eng::ExplosionEffect>();
+}
+
+struct BlastSettings {
+    game::ExplosionForce::ShakeMode shake;
+    float radius, power, upwardsBias;
+    bool craftBomb;
+    float effectSize;
+};
+
+void RegisterDetonation(eng::Engine& e, const char* name, const BlastSettings& b, const Sounds& s) {
+    SceneObject root = e.CreateTemplate(name);
+    auto audio = root.AddComponent<eng::AudioSource>();
+    audio->SetVolume(0.9f);
+    auto force = root.AddComponent<game::ExplosionForce>();
+    force->shakeMode = b.shake;
+    force->radius = b.radius;
+    force->power = b.power;
+    force->upwardsBias = b.upwardsBias;
+    force->isCraftBomb = b.craftBomb;
+    force->nearSounds = s.nearClips;
+    force->farSounds = s.farClips;
+    AddEffect(root, b.effectSize, 1, 7);
+}
+
+void RegisterEffects(eng::Engine& e) {
+    struct Spec {
+        const char* name;
+        float size, detail;
+    };
+    for (const Spec& spec : {Spec{"Detonator", 10, 1}, Spec{"Detonator-Tiny", 4, 0.6f},
+                             Spec{"DetonatorCraft", 8, 1}, Spec{"DetonatorMissileCraft", 5, 0.8f}}) {
+        SceneObject root = e.CreateTemplate(spec.name);
+        AddEffect(root, spec.size, spec.detail, 7);
+    }
+    e.FindTemplate("DetonatorMissileCraft").AddComponent<game::DetonatorMissileCraft>();
+}
+
+/// The falling particle of a missile or bomb: one projectile from high above that strikes the first
+/// thing below the placement point and detonates there.
+void ArmProjectile(eng::Engine& e, const char* templateName, bool bomb, const Sounds& s) {
+    SceneObject root = e.FindTemplate(templateName);
+    if (!root) {
+        e.log().Debug(std::string("destruction content: no '") + templateName + "' template; making one");
+        root = e.CreateTemplate(templateName);
+    }
+    eng::Ref<eng::ParticleSystem> ps = root.GetComponent<eng::ParticleSystem>();
+    if (!ps) ps = root.AddComponent<eng::ParticleSystem>();
+    ps->duration = 0.05f;
+    ps->looping = false;
+    ps->destroyOnFinish = true;
+    ps->bursts = {{0, 1}};
+    ps->shapeOffset = {0, bomb ? 30.0f : 40.0f, 0};
+    ps->direction = Vector3::Down();
+    ps->spreadAngle = 0;
+    ps->startSpeedMin = ps->startSpeedMax = bomb ? 15.0f : 70.0f;
+    ps->gravityModifier = bomb ? 0.5f : 0.2f;
+    ps->startLifetimeMin = ps->startLifetimeMax = 4;
+    ps->startSizeMin = ps->startSizeMax = bomb ? 0.9f : 0.7f;
+    ps->startColorA = ps->startColorB = bomb ? Color{0.25f, 0.25f, 0.28f, 1} : Color{1, 0.75f, 0.35f, 1};
+    ps->additive = !bomb;
+    ps->collision = true;
+    ps->lifetimeLoss = 1;
+    ps->bounce = 0;
+    ps->collisionRadius = 0.1f;
+    ps->sendCollisionMessages = true;
+    if (!root.GetComponent<game::MissileControler>())
+        root.AddComponent<game::MissileControler>()->isBombCraft = bomb;
+    if (bomb && !root.GetComponent<eng::AudioSource>()) {
+        auto audio = root.AddComponent<eng::AudioSource>();
+        audio->clip = s.whistle;
+        audio->playOnAwake = true;
+        audio->SetVolume(0.6f);
+    }
+}
+
+void RegisterCraftBlocks(eng::Engine& e) {
+    auto toy = eng::ProceduralTexture("ToyBlock");
+    SceneObject tnt = e.CreateTemplate("TNT");
+    tnt.SetTag("Craft");
+    // A white material so that the renderer's tint alone decides the shown colour (grey once burnt).
+    CubeLook(e, tnt, eng::MakeMaterial("TNT", Color::White(), toy), {1, 1, 1}, {0.85f, 0.12f, 0.1f, 1});
+    Part(e, tnt, "Band", eng::MakeMaterial("TNTBand", {0.95f, 0.9f, 0.75f, 1}), {0, 0, 0},
+         {1.02f, 0.3f, 1.02f}, false);
+    tnt.AddComponent<game::TNT>();
+
+    struct Block {
+        const char* name;
+        const char* texture;
+        Color color;
+    };
+    for (const Block& b : {Block{"CraftWood", "Wood", {0.8f, 0.6f, 0.38f, 1}},
+                           Block{"CraftBrick", "Bricks", {0.75f, 0.35f, 0.28f, 1}},
+                           Block{"CraftToy", "ToyBlock", {0.3f, 0.55f, 0.95f, 1}}}) {
+        SceneObject root = e.CreateTemplate(b.name);
+        root.SetTag("Craft");
+        CubeLook(e, root, eng::MakeMaterial(b.name, b.color, eng::ProceduralTexture(b.texture)), {1, 1, 1},
+                 Color::White());
+    }
+}
+
+void RegisterTimedProps(eng::Engine& e) {
+    SceneObject present = e.CreateTemplate("Present");
+    present.SetTag("Craft");
+    CubeLook(e, present, eng::MakeMaterial("PresentBox", {0.85f, 0.15f, 0.25f, 1}), {0.9f, 0.9f, 0.9f},
+             Color::White());
+    auto ribbon = eng::MakeMaterial("Ribbon", {1, 0.85f, 0.2f, 1});
+    Part(e, present, "RibbonX", ribbon, {0, 0, 0}, {1.03f, 1.03f, 0.18f}, false);
+    Part(e, present, "RibbonZ", ribbon, {0, 0, 0}, {0.18f, 1.03f, 1.03f}, false);
+    present.AddComponent<eng::Rigidbody>()->SetInterpolation(eng::RigidbodyInterpolation::Interpolate);
+    present.AddComponent<game::Present>();
+
+    SceneObject phone = e.CreateTemplate("SmartPhone");
+    phone.SetTag("Craft");
+    CubeLook(e, phone, eng::MakeMaterial("PhoneBody", {0.08f, 0.08f, 0.1f, 1}), {0.5f, 0.08f, 1},
+             Color::White());
+    auto screen = eng::MakeMaterial("PhoneScreen", {0.35f, 0.65f, 1, 1});
+    screen->unlit = true;
+    Part(e, phone, "Screen", screen, {0, 0.55f, 0}, {0.85f, 0.2f, 0.85f}, false);
+    phone.AddComponent<eng::Rigidbody>()->SetInterpolation(eng::RigidbodyInterpolation::Interpolate);
+    phone.AddComponent<game::SmartPhone>();
+}
+
+void RegisterTarget(eng::Engine& e) {
+    SceneObject wreck = e.CreateTemplate("TargetRayWreck");
+    CubeLook(e, wreck, eng::MakeMaterial("Wreck", {0.12f, 0.1f, 0.09f, 1}), {2, 0.7f, 2}, Color::White());
+    wreck.AddComponent<eng::Rigidbody>()->SetMass(4);
+
+    SceneObject burst = e.CreateTemplate("TargetRayBurst");
+    AddEffect(burst, 6, 1, 6);
+
+    SceneObject target = e.CreateTemplate("TargetRay");
+    target.SetTag("EnemyRay");
+    auto look = eng::MakeMaterial("Target", {0.55f, 0.6f, 0.65f, 1}, eng::ProceduralTexture("Checker"));
+    look->metallic = 0.5f;
+    CubeLook(e, target, look, {2, 2, 2}, Color::White());
+    auto ray = target.AddComponent<game::EnemyRay>();
+    ray->destroyOB = wreck;
+    ray->destroyParticle = burst;
+    ray->_renderer = target.GetComponent<eng::MeshRenderer>();
+}
+
+/// A tower of bonded bricks (4 x 4 footprint, 6 layers) that blasts take apart piece by piece.
+void RegisterDemolitionTower(eng::Engine& e) {
+    SceneObject root = e.CreateTemplate("DemolitionTower");
+    root.SetTag("Structure");
+    auto brick = eng::MakeMaterial("TowerBrick", {0.78f, 0.72f, 0.62f, 1}, eng::ProceduralTexture("Bricks"));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 4; ++x)
+            for (int z = 0; z < 4; ++z) {
+                SceneObject piece = Part(e, root, "Piece", brick,
+                                         {static_cast<float>(x) - 1.5f, static_cast<float>(y) + 0.5f,
+                                          static_cast<float>(z) - 1.5f},
+                                         {1, 1, 1}, true);
+                piece.SetTag("Breakable");
+            }
+    auto body = root.AddComponent<eng::Rigidbody>();
+    body->SetInterpolation(eng::RigidbodyInterpolation::Interpolate);
+    root.AddComponent<eng::RigidDemolition>()->objectType = eng::DemolitionObjectType::ConnectedCluster;
+}
+
+}  // namespace
+
+void RegisterDestructionTemplates(eng::Engine& e) {
+    Sounds sounds = LoadSounds();
+    RegisterEffects(e);
+    RegisterDetonation(e, game::kRocketDetonation,
+                       {game::ExplosionForce::ShakeMode::Tiny, 6, 45, 1.5f, false, 5}, sounds);
+    RegisterDetonation(e, game::kCraftDetonation,
+                       {game::ExplosionForce::ShakeMode::Normal, 8, 60, 2, true, 8}, sounds);
+    ArmProjectile(e, "Missile", false, sounds);
+    ArmProjectile(e, "Bomb", true, sounds);
+    RegisterCraftBlocks(e);
+    RegisterTimedProps(e);
+    RegisterTarget(e);
+    RegisterDemolitionTower(e);
+}
+
 void BuildDestructionScene(eng::Engine&, GameSceneContext&) {}
+
 }  // namespace content

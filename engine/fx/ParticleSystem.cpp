@@ -60,7 +60,8 @@ void ParticleSystem::SpawnOne() {
     Random& rng = engine().random();
     SceneObject self = gameObject();
     Particle p;
-    p.position = self.position() + (shapeRadius > 0 ? rng.insideUnitSphere() * shapeRadius : Vector3{});
+    p.position = self.TransformPoint(shapeOffset) +
+                 (shapeRadius > 0 ? rng.insideUnitSphere() * shapeRadius : Vector3{});
     Vector3 worldDir = self.TransformDirection(direction);
     p.velocity = DirectionInCone(rng, worldDir, spreadAngle) * rng.Range(startSpeedMin, startSpeedMax);
     p.lifetime = std::max(0.001f, rng.Range(startLifetimeMin, startLifetimeMax));
