@@ -21,7 +21,8 @@ struct Touch {
 };
 
 /// Keys the game reads, by name: "Escape", "M", "E", "T", "Space", "W", "A", "S", "D", "Up", "Down",
-/// "Left", "Right", "LeftCtrl", "F11", "F12", letters "A".."Z", digits "0".."9", "Return", "Tab".
+/// "Left", "Right", "LeftCtrl", "F11", "F12", letters "A".."Z", digits "0".."9", "Return", "Tab",
+/// "Backspace".
 class Input {
   public:
     virtual ~Input() = default;
