@@ -18,6 +18,7 @@ void RegisterScenes(eng::Engine& e) {
     e.scenes().AddScene("title", BuildTitleScene);
     e.scenes().AddScene("game", BuildGameScene);
     e.scenes().AddScene("demo", BuildDemoScene);
+    e.scenes().AddScene("Intro", BuildIntroScene);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 // The storage part of the game's content: templates registered once, scene parts per load.
 
 #include "content/game/GameSceneContext.h"
+#include "content/storage/IntroScene.h"
 
 namespace eng {
 class Engine;
