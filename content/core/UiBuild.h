@@ -1,0 +1,54 @@
+#pragma once
+// Small helpers for laying out interface elements in content builders.
+
+#include <string>
+
+#include "engine_api/Engine.h"
+#include "engine_api/Ui.h"
+#include "engine_api/Widgets.h"
+
+namespace content::ui {
+
+/// An element anchored (and pivoted) at `anchor` of its parent (0..1 from the bottom-left), moved by
+/// `offset` reference pixels (y up), `size` pixels large.
+inline eng::SceneObject Element(eng::Engine& e, const std::string& name, eng::SceneObject parent,
+                                eng::Vector2 anchor, eng::Vector2 offset, eng::Vector2 size) {
+    eng::SceneObject o = e.CreateObject(name, parent);
+    o.AddComponent<eng::RectTransform>()->Place(anchor, offset, size);
+    return o;
+}
+
+/// A rounded background on `o`; `blocks` decides whether it takes the pointer.
+inline eng::Ref<eng::Image> Background(eng::SceneObject o, eng::Color color, float radius, bool blocks) {
+    auto img = o.AddComponent<eng::Image>();
+    img->color = color;
+    img->cornerRadius = radius;
+    img->raycastTarget = blocks;
+    return img;
+}
+
+/// Text filling its parent (a button's caption, a panel's line).
+inline eng::Ref<eng::Text> Caption(eng::Engine& e, eng::SceneObject parent, const std::string& text,
+                                   float fontSize, eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
+    eng::SceneObject o = e.CreateObject(parent.name() + "Text", parent);
+    o.AddComponent<eng::RectTransform>()->Stretch();
+    auto t = o.AddComponent<eng::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->alignment = align;
+    return t;
+}
+
+/// A text label of its own at a place in its parent.
+inline eng::Ref<eng::Text> Label(eng::Engine& e, const std::string& name, eng::SceneObject parent,
+                                 eng::Vector2 anchor, eng::Vector2 offset, eng::Vector2 size,
+                                 const std::string& text, float fontSize,
+                                 eng::TextAnchor align = eng::TextAnchor::MiddleLeft) {
+    auto t = Element(e, name, parent, anchor, offset, size).AddComponent<eng::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->alignment = align;
+    return t;
+}
+
+}  // namespace content::ui
