@@ -119,6 +119,9 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
     void Stop(bool clear = false);
     /// Emits `count` particles at once (also while stopped).
     void Emit(int count);
+    /// Emits one particle at a world position with a world velocity (start size, colour and lifetime
+    /// drawn as usual).
+    void EmitParticle(Vector3 position, Vector3 velocity);
     /// Removes every live particle.
     void Clear();
     bool isPlaying() const { return playing_; }

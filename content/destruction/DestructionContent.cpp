@@ -13,6 +13,7 @@
 #include "engine_api/Physics.h"
 #include "engine_api/RigidDemolition.h"
 #include "engine_api/Textures.h"
+#include "game/destruction/BlastAftermath.h"
 #include "game/destruction/BlastEffect.h"
 #include "game/destruction/DetonationNames.h"
 #include "game/destruction/DetonatorMissileCraft.h"
@@ -57,7 +58,7 @@ void CubeLook(eng::Engine& e, SceneObject root, eng::MaterialRef material, Vecto
 
 struct Sounds {
     std::vector<eng::AudioClip> nearClips, farClips;
-    eng::AudioClip whistle;
+    eng::AudioClip fuse;
 };
 
 Sounds LoadSounds() {
@@ -65,7 +66,7 @@ Sounds LoadSounds() {
     Sounds s;
     for (auto n : sounds::kExplosionNear) s.nearClips.push_back(sounds.Get(n));
     for (auto n : sounds::kExplosionFar) s.farClips.push_back(sounds.Get(n));
-    s.whistle = sounds.Get(sounds::kBombWhistle);
+    s.fuse = sounds.Get(sounds::kFuse);
     return s;
 }
 
@@ -113,42 +114,62 @@ void RegisterEffects(eng::Engine& e) {
     e.FindTemplate("DetonatorMissileCraft").AddComponent<game::DetonatorMissileCraft>();
 }
 
-/// The falling particle of a missile or bomb: one projectile from high above that strikes the first
-/// thing below the placement point and detonates there.
-void ArmProjectile(eng::Engine& e, const char* templateName, bool bomb, const Sounds& s) {
-    SceneObject root = e.FindTemplate(templateName);
+/// The missile: a probe particle released where the missile's falling body starts, falling with it
+/// under the same gravity, strikes the first thing below the placement point and detonates there; the
+/// missile object goes with the strike.
+void ArmMissile(eng::Engine& e) {
+    SceneObject root = e.FindTemplate("Missile");
     if (!root) {
-        e.log().Debug(std::string("destruction content: no '") + templateName + "' template; making one");
-        root = e.CreateTemplate(templateName);
+        e.log().Debug("destruction content: no 'Missile' template; making one");
+        root = e.CreateTemplate("Missile");
     }
+    SceneObject body = root.FindChild("MissileBody");
     eng::Ref<eng::ParticleSystem> ps = root.GetComponent<eng::ParticleSystem>();
     if (!ps) ps = root.AddComponent<eng::ParticleSystem>();
     ps->duration = 0.05f;
     ps->looping = false;
     ps->destroyOnFinish = true;
     ps->bursts = {{0, 1}};
-    ps->shapeOffset = {0, bomb ? 30.0f : 40.0f, 0};
+    ps->shapeOffset = body ? body.localPosition() : Vector3{0, 30, 0};
     ps->direction = Vector3::Down();
     ps->spreadAngle = 0;
-    ps->startSpeedMin = ps->startSpeedMax = bomb ? 15.0f : 70.0f;
-    ps->gravityModifier = bomb ? 0.5f : 0.2f;
-    ps->startLifetimeMin = ps->startLifetimeMax = 4;
-    ps->startSizeMin = ps->startSizeMax = bomb ? 0.9f : 0.7f;
-    ps->startColorA = ps->startColorB = bomb ? Color{0.25f, 0.25f, 0.28f, 1} : Color{1, 0.75f, 0.35f, 1};
-    ps->additive = !bomb;
+    ps->startSpeedMin = ps->startSpeedMax = 0;
+    ps->gravityModifier = 1;
+    ps->startLifetimeMin = ps->startLifetimeMax = 5;
+    ps->startSizeMin = ps->startSizeMax = body ? 0.8f : 1.2f;
+    ps->startColorA = ps->startColorB = {1, 0.7f, 0.3f, body ? 0.6f : 1.0f};
+    ps->additive = true;
     ps->collision = true;
     ps->lifetimeLoss = 1;
     ps->bounce = 0;
-    ps->collisionRadius = 0.1f;
+    ps->collisionRadius = 0.05f;
     ps->sendCollisionMessages = true;
-    if (!root.GetComponent<game::MissileControler>())
-        root.AddComponent<game::MissileControler>()->isBombCraft = bomb;
-    if (bomb && !root.GetComponent<eng::AudioSource>()) {
-        auto audio = root.AddComponent<eng::AudioSource>();
-        audio->clip = s.whistle;
-        audio->playOnAwake = true;
-        audio->SetVolume(0.6f);
+    if (!root.GetComponent<game::MissileControler>()) root.AddComponent<game::MissileControler>();
+}
+
+/// The bomb: placed on the point pressed, it carries a craft blast with a short fuse.
+void ArmBomb(eng::Engine& e, const Sounds& s) {
+    SceneObject root = e.FindTemplate("Bomb");
+    if (!root) {
+        e.log().Debug("destruction content: no 'Bomb' template; making one");
+        root = e.CreateTemplate("Bomb");
     }
+    eng::Ref<eng::AudioSource> audio = root.GetComponent<eng::AudioSource>();
+    if (!audio) audio = root.AddComponent<eng::AudioSource>();
+    audio->clip = s.fuse;
+    audio->playOnAwake = true;
+    audio->SetVolume(0.5f);
+    auto force = root.AddComponent<game::ExplosionForce>();
+    force->shakeMode = game::ExplosionForce::ShakeMode::Normal;
+    force->_explodeDelay = 2;
+    force->radius = 9;
+    force->power = 65;
+    force->upwardsBias = 2;
+    force->isCraftBomb = true;
+    force->nearSounds = s.nearClips;
+    force->farSounds = s.farClips;
+    root.AddComponent<eng::ExplosionEffect>();
+    root.AddComponent<game::BlastAftermath>()->effectSize = 9;
 }
 
 void RegisterCraftBlocks(eng::Engine& e) {
@@ -245,8 +266,8 @@ void RegisterDestructionTemplates(eng::Engine& e) {
                        {game::ExplosionForce::ShakeMode::Tiny, 6, 45, 1.5f, false, 5}, sounds);
     RegisterDetonation(e, game::kCraftDetonation,
                        {game::ExplosionForce::ShakeMode::Normal, 8, 60, 2, true, 8}, sounds);
-    ArmProjectile(e, "Missile", false, sounds);
-    ArmProjectile(e, "Bomb", true, sounds);
+    ArmMissile(e);
+    ArmBomb(e, sounds);
     RegisterCraftBlocks(e);
     RegisterTimedProps(e);
     RegisterTarget(e);

@@ -55,6 +55,14 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) SpawnOne();
 }
 
+void ParticleSystem::EmitParticle(Vector3 position, Vector3 velocity) {
+    size_t before = particles_.size();
+    SpawnOne();
+    if (particles_.size() == before) return;
+    particles_.back().position = position;
+    particles_.back().velocity = velocity;
+}
+
 void ParticleSystem::SpawnOne() {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
     Random& rng = engine().random();

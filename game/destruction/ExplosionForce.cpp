@@ -22,6 +22,7 @@ constexpr float kAnimalDamage = 20;
 constexpr float kAnimalReach = 7;
 constexpr float kNukeAnimalDamage = 100;
 constexpr float kTargetDamage = 100;
+constexpr float kCountdownSlack = 1e-4f;
 
 /// The shake profile a blast asks for; empty for an unknown mode.
 std::string ShakeName(ExplosionForce::ShakeMode mode) {
@@ -47,6 +48,9 @@ void ExplosionForce::Update() {
     if (_soundComponent) _soundComponent->SetPitch(engine().time().timeScale());
     if (_delayedExplosionStarted) {
         _explodeDelay -= engine().time().deltaTime();
+        // Frame times in single precision add up a little short; a remainder below a tenth of a
+        // millisecond counts as run out, so a 1.5 s delay fires on the frame that reaches 1.5 s.
+        if (_explodeDelay <= kCountdownSlack) _explodeDelay = 0;
         if (_explodeDelay <= 0) Explode();
     }
 }
@@ -85,10 +89,13 @@ void ExplosionForce::TreatCollider(const eng::Ref<eng::Collider>& collider) {
         eng::Ref<eng::Rigidbody> rb = obj.AddComponent<eng::Rigidbody>();
         rb->SetInterpolation(eng::RigidbodyInterpolation::Interpolate);
         if (obj.name().find("TNT") != std::string::npos) {
-            if (auto tnt = obj.GetComponent<TNT>())
-                tnt->ExplodeTNT();
-            else
-                e.log().Warning("ExplosionForce: craft block '" + obj.name() + "' has no TNT component");
+            eng::Ref<TNT> tnt = obj.GetComponent<TNT>();
+            if (!tnt) {
+                // A TNT block made without its fuse still burns like one.
+                e.log().Warning("ExplosionForce: craft block '" + obj.name() + "' had no TNT component");
+                tnt = obj.AddComponent<TNT>();
+            }
+            tnt->ExplodeTNT();
         }
     }
 

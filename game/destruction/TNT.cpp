@@ -26,6 +26,7 @@ eng::Coroutine TNT::ExplodeDetonator() {
     pos.y -= rng.Range(-0.1f, 0.1f);
     pos.x -= rng.Range(-0.4f, 0.4f);
     pos.z -= rng.Range(-0.4f, 0.4f);
+    if (!detonate) detonate = engine().FindTemplate(kCraftDetonation);
     if (detonate) engine().Instantiate(detonate, pos, eng::Quaternion::Identity());
     if (auto r = gameObject().GetComponent<eng::MeshRenderer>()) r->SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
     co_await eng::WaitForSeconds{4};
