@@ -101,24 +101,24 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
     eng::Ref<game::SaveLoad> saveLoad = controller.AddComponent<game::SaveLoad>();
     eng::Ref<game::BackButton> back = controller.AddComponent<game::BackButton>();
 
-    // --- save panel ---
+    // --- save panel (its dialogs are canvas children made after it, so they lie on top) ---
     eng::SceneObject savePanel =
         MakePanel(e, canvas, "SavePanel", {{0.5f, 0.5f}, {0, 0}, {700, 480}}, kPanelColor);
     MakeLabel(e, savePanel, "SaveTitle", "<b>SAVE</b>", {{0.5f, 0.92f}, {0, 0}, {600, 56}}, 36);
     eng::SceneObject afterSave =
-        MakePanel(e, savePanel, "AfterSave", {{0.5f, 0.5f}, {0, 0}, {420, 200}}, kDialogColor);
+        MakePanel(e, canvas, "AfterSave", {{0.5f, 0.5f}, {0, 0}, {420, 200}}, kDialogColor);
     MakeLabel(e, afterSave, "AfterSaveText", "SAVED!", {{0.5f, 0.68f}, {0, 0}, {380, 70}}, 36);
     MakeButton(e, afterSave, "CloseAfterSave", "OK", {{0.5f, 0.22f}, {0, 0}, {160, 60}},
                [afterSave] { afterSave.SetActive(false); });
     afterSave.SetActive(false);
-    Dialog saveConfirm = MakeDialog(e, savePanel, "Save", "ConfirmSave", [saveLoad, afterSave, e = &e] {
+    MakeSlotButtons(e, savePanel, "SaveSlot", [saveLoad](const std::string& slot) {
+        if (auto* s = saveLoad.get()) s->DoSaveScene(slot);
+    });
+    Dialog saveConfirm = MakeDialog(e, canvas, "Save", "ConfirmSave", [saveLoad, afterSave, e = &e] {
         eng::SceneObject dialog = e->Find("SaveConfirm");
         dialog.SetActive(false);  // "CloseSaveConfirm"
         // "OpenAfterSave", only when the save went through: a failed save must not say it was saved.
         if (auto* s = saveLoad.get(); s && s->ExeSave()) afterSave.SetActive(true);
-    });
-    MakeSlotButtons(e, savePanel, "SaveSlot", [saveLoad](const std::string& slot) {
-        if (auto* s = saveLoad.get()) s->DoSaveScene(slot);
     });
     eng::SceneObject saveNamePanel = MakeSaveNamePanel(e, canvas);
     eng::Ref<game::SaveGamePanel> saveName = saveNamePanel.GetComponent<game::SaveGamePanel>();
@@ -147,13 +147,13 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
     eng::SceneObject loadPanel =
         MakePanel(e, canvas, "LoadPanel", {{0.5f, 0.5f}, {0, 0}, {700, 480}}, kPanelColor);
     MakeLabel(e, loadPanel, "LoadTitle", "<b>LOAD</b>", {{0.5f, 0.92f}, {0, 0}, {600, 56}}, 36);
-    Dialog loadConfirm = MakeDialog(e, loadPanel, "Load", "ConfirmLoad", [saveLoad, e = &e] {
+    MakeSlotButtons(e, loadPanel, "LoadSlot", [saveLoad](const std::string& slot) {
+        if (auto* s = saveLoad.get()) s->DoLoadScene(slot);
+    });
+    Dialog loadConfirm = MakeDialog(e, canvas, "Load", "ConfirmLoad", [saveLoad, e = &e] {
         eng::SceneObject dialog = e->Find("LoadConfirm");
         dialog.SetActive(false);  // "CloseLoadConfirm"
         if (auto* s = saveLoad.get()) s->ExeLoad();
-    });
-    MakeSlotButtons(e, loadPanel, "LoadSlot", [saveLoad](const std::string& slot) {
-        if (auto* s = saveLoad.get()) s->DoLoadScene(slot);
     });
     MakeButton(e, loadPanel, "LoadByName", "SAVED GAMES...", {{0.5f, 0.5f}, {210, 130}, {220, 54}}, [back] {
         if (auto* b = back.get()) b->LoadIntroScene();
