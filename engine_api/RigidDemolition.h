@@ -52,8 +52,9 @@ class RigidDemolition : public ComponentT<RigidDemolition> {
   private:
     void EnsureGraph();
     void AdoptGraph(std::vector<SceneObject> members, std::vector<std::vector<int>> adjacency);
-    void MakeFragment(SceneObject piece, Vector3 velocity, Vector3 angularVelocity,
-                      RigidbodyInterpolation interpolation);
+    void MakeFragment(SceneObject piece);
+    void Settle(SceneObject o, int pieces, const Ref<Rigidbody>& from, Vector3 velocity,
+                Vector3 angularVelocity, RigidbodyInterpolation interpolation);
     RigidbodyInterpolation FragmentInterpolation();
     bool graphBuilt_ = false;
     std::vector<SceneObject> members_;

@@ -59,16 +59,24 @@ RigidbodyInterpolation RigidDemolition::FragmentInterpolation() {
     return manager_ ? manager_->fragmentInterpolation : RigidbodyInterpolation::Interpolate;
 }
 
-void RigidDemolition::MakeFragment(SceneObject piece, Vector3 velocity, Vector3 angularVelocity,
-                                   RigidbodyInterpolation interpolation) {
+void RigidDemolition::MakeFragment(SceneObject piece) {
     piece.SetParent({}, true);
-    Ref<Rigidbody> rb = piece.GetComponent<Rigidbody>();
-    if (!rb) rb = piece.AddComponent<Rigidbody>();
-    rb->SetMass(pieceMass);
+    if (!piece.GetComponent<Rigidbody>()) piece.AddComponent<Rigidbody>();
+    lastFragments_.push_back(piece);
+}
+
+void RigidDemolition::Settle(SceneObject o, int pieces, const Ref<Rigidbody>& from, Vector3 velocity,
+                             Vector3 angularVelocity, RigidbodyInterpolation interpolation) {
+    Ref<Rigidbody> rb = o.GetComponent<Rigidbody>();
+    if (!rb) return;
+    rb->SetMass(pieceMass * static_cast<float>(std::max(pieces, 1)));
+    if (from) {
+        rb->SetDrag(from->drag());
+        rb->SetAngularDrag(from->angularDrag());
+    }
     rb->SetInterpolation(interpolation);
     rb->SetVelocity(velocity);
     rb->SetAngularVelocity(angularVelocity);
-    lastFragments_.push_back(piece);
 }
 
 int RigidDemolition::DemolishConnectedCluster(const std::vector<Ref<Collider>>& detach) {
@@ -96,7 +104,9 @@ int RigidDemolition::DemolishConnectedCluster(const std::vector<Ref<Collider>>& 
     Vector3 v = body ? body->velocity() : Vector3{};
     Vector3 w = body ? body->angularVelocity() : Vector3{};
     RigidbodyInterpolation interpolation = FragmentInterpolation();
-    for (int i : detached) MakeFragment(members_[i], v, w, interpolation);
+    // Bodies are set up only after every piece has moved, so that the physics rebuilds each changed
+    // body once rather than once per piece.
+    for (int i : detached) MakeFragment(members_[i]);
     for (size_t i = 0; i < n; ++i)
         if (!members_[i] || members_[i].isDestroying()) gone[i] = 1;
 
@@ -141,7 +151,7 @@ int RigidDemolition::DemolishConnectedCluster(const std::vector<Ref<Collider>>& 
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i == keep) continue;
         if (parts[i].size() == 1) {
-            MakeFragment(members_[parts[i][0]], v, w, interpolation);
+            MakeFragment(members_[parts[i][0]]);
             continue;
         }
         SceneObject cluster = engine().CreateObject(self.name());
@@ -153,15 +163,7 @@ int RigidDemolition::DemolishConnectedCluster(const std::vector<Ref<Collider>>& 
         std::vector<std::vector<int>> adjacency;
         subGraph(parts[i], members, adjacency);
         for (SceneObject m : members) m.SetParent(cluster, true);
-        Ref<Rigidbody> rb = cluster.AddComponent<Rigidbody>();
-        rb->SetMass(pieceMass * static_cast<float>(members.size()));
-        if (body) {
-            rb->SetDrag(body->drag());
-            rb->SetAngularDrag(body->angularDrag());
-        }
-        rb->SetInterpolation(interpolation);
-        rb->SetVelocity(v);
-        rb->SetAngularVelocity(w);
+        cluster.AddComponent<Rigidbody>();
         Ref<RigidDemolition> d = cluster.AddComponent<RigidDemolition>();
         d->objectType = objectType;
         d->pieceMass = pieceMass;
@@ -176,6 +178,9 @@ int RigidDemolition::DemolishConnectedCluster(const std::vector<Ref<Collider>>& 
     members_ = std::move(members);
     adjacency_ = std::move(adjacency);
     if (body && !members_.empty()) body->SetMass(pieceMass * static_cast<float>(members_.size()));
+    for (SceneObject f : lastFragments_) Settle(f, 1, body, v, w, interpolation);
+    for (SceneObject c : lastClusters_)
+        Settle(c, c.GetComponent<RigidDemolition>()->pieceCount(), body, v, w, interpolation);
     return static_cast<int>(detached.size());
 }
 

@@ -75,8 +75,18 @@ void ExplosionForce::Fire() {
 
     _explosionPosition = gameObject().position();
     _colliders = e.physics().OverlapSphere(_explosionPosition, radius);
+    // The craft and tag steps run for every collider first and the force step for every collider
+    // after them. Pieces of one structure are detached together: the final pieces, clusters and
+    // pushes are the same as one piece at a time, but the structure's body is rebuilt once, not once
+    // per piece.
+    pendingDemolitions_.clear();
     for (const eng::Ref<eng::Collider>& c : _colliders)
         if (c && !c.gameObject().isDestroying()) TreatCollider(c);
+    for (auto& [demolition, pieces] : pendingDemolitions_)
+        if (demolition) demolition->DemolishConnectedCluster(pieces);
+    pendingDemolitions_.clear();
+    for (const eng::Ref<eng::Collider>& c : _colliders)
+        if (c && !c.gameObject().isDestroying()) PushCollider(c);
     PlayExplodeSound();
 }
 
@@ -113,18 +123,25 @@ void ExplosionForce::TreatCollider(const eng::Ref<eng::Collider>& collider) {
         eng::Ref<eng::Rigidbody> body = collider->attachedRigidbody();
         eng::SceneObject holder = body ? body.gameObject() : obj;
         rigidScr = holder.GetComponent<eng::RigidDemolition>();
-        if (rigidScr && rigidScr->objectType == eng::DemolitionObjectType::ConnectedCluster)
-            rigidScr->DemolishConnectedCluster({collider});
+        if (rigidScr && rigidScr->objectType == eng::DemolitionObjectType::ConnectedCluster) {
+            auto it = std::find_if(pendingDemolitions_.begin(), pendingDemolitions_.end(),
+                                   [&](const auto& p) { return p.first == rigidScr; });
+            if (it == pendingDemolitions_.end())
+                pendingDemolitions_.push_back({rigidScr, {collider}});
+            else
+                it->second.push_back(collider);
+        }
     } else if (obj.CompareTag("EnemyRay")) {
         if (auto target = obj.GetComponent<EnemyRay>())
             target->ApplyDamage(kTargetDamage);
         else
             e.log().Warning("ExplosionForce: target '" + obj.name() + "' has no EnemyRay component");
     }
+}
 
+void ExplosionForce::PushCollider(const eng::Ref<eng::Collider>& collider) {
     // Force step: the body on the collider's own object only.
-    if (!collider) return;
-    if (eng::Ref<eng::Rigidbody> rb = obj.GetComponent<eng::Rigidbody>())
+    if (eng::Ref<eng::Rigidbody> rb = collider.gameObject().GetComponent<eng::Rigidbody>())
         rb->AddExplosionForce(power, _explosionPosition, radius, upwardsBias, eng::ForceMode::Impulse);
 }
 

@@ -4,6 +4,7 @@
 // force on every rigid body found, and one near or far explosion sound. Fires once, on the object's
 // first frame or after a delay in game time.
 
+#include <utility>
 #include <vector>
 
 #include "engine_api/Audio.h"
@@ -59,6 +60,10 @@ class ExplosionForce : public eng::ComponentT<ExplosionForce> {
   private:
     void Fire();
     void TreatCollider(const eng::Ref<eng::Collider>& collider);
+    void PushCollider(const eng::Ref<eng::Collider>& collider);
+    /// Pieces to detach per structure, gathered during the tag steps of one blast.
+    std::vector<std::pair<eng::Ref<eng::RigidDemolition>, std::vector<eng::Ref<eng::Collider>>>>
+        pendingDemolitions_;
 
     float distanceThreshold_ = 50;
     eng::Ref<eng::AudioSource> _soundComponent;
