@@ -377,8 +377,7 @@ void Engine::RunFrame() {
     }
     time_.BeginFrame(dt);
     for (auto& sys : systems_) sys->BeginFrame(*this);
-    if (scenes_.ProcessPending()) {
-    }
+    scenes_.ProcessPending();
     for (auto& sys : systems_) sys->PreUpdate(*this);
     RunStarts();
     ForEachUpdating([](Component* c) { c->Update(); });
