@@ -1,6 +1,127 @@
 #include "content/camera_ui/CameraUiContent.h"
 
+#include <cstdint>
+
+#include "content/audio/GameSounds.h"
+#include "content/camera_ui/CameraUiParts.h"
+#include "content/camera_ui/MusicClips.h"
+#include "engine_api/Audio.h"
+#include "engine_api/Engine.h"
+#include "game/camera_ui/BGM.h"
+#include "game/camera_ui/StatsButton.h"
+#include "game/camera_ui/UIManager.h"
+#include "game/camera_ui/mainCamera.h"
+#include "game/diagnostics/ProfileStats.h"
+
 namespace content {
-void RegisterCameraUiTemplates(eng::Engine&) {}
-void BuildCameraUiScene(eng::Engine&, GameSceneContext&) {}
+
+namespace {
+
+constexpr const char* kMusicTemplate = "GameMusic";
+
+/// Any object with this name, active or not; none when absent.
+eng::SceneObject FindAny(eng::Engine& e, const std::string& name) {
+    for (eng::SceneObject o : e.AllObjects())
+        if (o.name() == name) return o;
+    return {};
+}
+
+void RegisterReportStatics(eng::Engine& engine) {
+    eng::Engine* e = &engine;
+    eng::ReportStatics& r = engine.reportStatics();
+    r.Add("cameraPitch", [e] {
+        auto cam = e->FindWithTag("Camera").GetComponent<game::mainCamera>();
+        return static_cast<double>(cam ? cam->rotateX : 0);
+    });
+    r.Add("sky", [e] { return std::string(e->graphics().sky() == eng::SkyKind::Night ? "Night" : "Day"); });
+    r.Add("musicPlaying", [e] {
+        auto bgm = e->Find("BGM").GetComponent<game::BGM>();
+        return bgm && bgm->audioSource && bgm->audioSource->isPlaying();
+    });
+    r.Add("musicClip", [e] {
+        auto bgm = e->Find("BGM").GetComponent<game::BGM>();
+        return bgm && bgm->audioSource ? bgm->audioSource->clip.Name() : std::string();
+    });
+    r.Add("oneShotsPlayed", [e] { return static_cast<int64_t>(e->audio().oneShotsPlayed()); });
+    r.Add("statsShown", [e] { return static_cast<bool>(e->FindObjectOfType<game::ProfileStats>()); });
+}
+
+// The save and load panels are built after this part; they are bound once the scene exists.
+void BindLatePanels(eng::Engine& e) {
+    auto ui = e.FindObjectOfType<game::UIManager>();
+    if (!ui) return;
+    ui->savePanel = FindAny(e, "SavePanel");
+    ui->loadPanel = FindAny(e, "LoadPanel");
+    ui->saveConfirm = FindAny(e, "SaveConfirm");
+    ui->loadConfirm = FindAny(e, "LoadConfirm");
+    ui->afterSave = FindAny(e, "AfterSave");
+    if (eng::SceneObject tank = FindAny(e, "CanvasTank")) ui->canvases.push_back(tank);
+}
+
+/// The music template, rendered on the first game scene of this engine (rendering takes a while, and the
+/// title scene does not need it). The show piece, the longest, is rendered only when the show first asks.
+eng::Ref<MusicClips> Music(eng::Engine& e) {
+    if (eng::SceneObject t = e.FindTemplate(kMusicTemplate)) return t.GetComponent<MusicClips>();
+    auto clips = e.CreateTemplate(kMusicTemplate).AddComponent<MusicClips>();
+    GameSounds sounds;
+    clips->bgm = sounds.Get(sounds::kSandboxMusic);
+    clips->seCreate = sounds.Get(sounds::kCreate);
+    clips->seMissile = sounds.Get(sounds::kMissile);
+    return clips;
+}
+
+}  // namespace
+
+void RegisterCameraUiTemplates(eng::Engine& e) {
+    eng::SceneObject stats = e.CreateTemplate("ProfileStats");
+    stats.AddComponent<game::ProfileStats>();
+    RegisterReportStatics(e);
+    e.scenes().AddLoadedListener([&e](int, const std::string&) { BindLatePanels(e); });
+}
+
+void BuildCameraUiScene(eng::Engine& e, GameSceneContext& scene) {
+    // The free camera on the rig.
+    auto camera = scene.cameraRig.AddComponent<game::mainCamera>();
+    if (camera) {
+        camera->CreateCube = scene.createCube;
+        camera->mainCameraOb = scene.mainCamera;
+        camera->moveSpeed = 4;
+        camera->rotateSpeed = 110;
+        camera->upDownSpeed = 3;
+    }
+
+    // Music and effect sounds: the clips come from the shared template, effects get a source of their own.
+    if (auto bgm = scene.bgm.GetComponent<game::BGM>()) {
+        if (auto clips = Music(e)) {
+            bgm->bgm = clips->bgm;
+            bgm->symphony = clips->symphony;
+            bgm->symphonySource = [clips] {
+                if (clips && !clips->symphony) clips->symphony = GameSounds().Get(sounds::kShowMusic);
+                return clips ? clips->symphony : eng::AudioClip();
+            };
+            if (!bgm->seCreate) bgm->seCreate = clips->seCreate;
+            if (!bgm->seMissile) bgm->seMissile = clips->seMissile;
+        }
+        bgm->bgmVol = 0.45f;
+        if (auto music = bgm->audioSource) {
+            music->clip = bgm->bgm;
+            music->loop = true;
+            music->playOnAwake = false;
+        }
+        eng::SceneObject se = e.CreateObject("SE", scene.bgm);
+        bgm->seSource = se.AddComponent<eng::AudioSource>();
+    }
+
+    eng::SceneObject managerObject = e.CreateObject("UIManager");
+    auto ui = managerObject.AddComponent<game::UIManager>();
+    eng::SceneObject controls = BuildControlCanvas(e, camera);
+    ui->controlCanvas = controls;
+    ui->canvases = {scene.canvas, controls};
+
+    BuildFpsLabel(e, scene);
+    BuildHudButtons(e, scene, ui, camera);
+    BuildSwitchedPanels(e, scene, ui);
+    BuildInfoPanel(e, scene);
+}
+
 }  // namespace content

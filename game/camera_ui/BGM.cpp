@@ -31,7 +31,12 @@ void BGM::Start() {
 }
 
 void BGM::ShowSwitch(bool on) {
-    if (auto image = BGMSwitch.GetComponent<eng::Image>()) image->texture = on ? BGM_ON : BGM_OFF;
+    const Picture& p = on ? BGM_ON : BGM_OFF;
+    if (auto image = BGMSwitch.GetComponent<eng::Image>()) {
+        image->texture = p.texture;
+        image->color = p.color;
+    }
+    if (auto caption = BGMSwitch.GetComponentInChildren<eng::Text>(true)) caption->text = p.caption;
 }
 
 void BGM::PlaySeCreate() {
@@ -61,6 +66,7 @@ void BGM::ChangeBGM(int clipNum) {
     eng::AudioSource* music = audioSource.get();
     if (!music) return;
     if (clipNum == 1) {
+        if (!symphony && symphonySource) symphony = symphonySource();
         music->clip = symphony;
         music->SetVolume(1);
         music->loop = false;

@@ -3,6 +3,9 @@
 // music button switches off and on (remembered under "BGM"), the show piece that can replace it, and
 // the placement and missile sounds, which play whether the music is on or not.
 
+#include <functional>
+#include <string>
+
 #include "engine_api/Audio.h"
 #include "engine_api/AudioClip.h"
 #include "engine_api/Component.h"
@@ -12,20 +15,29 @@ namespace game {
 
 class BGM : public eng::ComponentT<BGM> {
   public:
+    /// What the music button shows for one state: its picture, tint and caption.
+    struct Picture {
+        eng::Texture texture;
+        eng::Color color = eng::Color::White();
+        std::string caption;
+    };
     /// The missile sound.
     eng::AudioClip seMissile;
     /// The source that plays the effect sounds; the music source when unset.
     eng::Ref<eng::AudioSource> seSource;
     /// The piece played once during the show.
     eng::AudioClip symphony;
+    /// Gives the show piece when `symphony` is still empty at the first ChangeBGM(1) (a long piece can
+    /// then be rendered only when needed); unset means no show piece.
+    std::function<eng::AudioClip()> symphonySource;
     /// The normal, looping background music.
     eng::AudioClip bgm;
     /// The placement sound.
     eng::AudioClip seCreate;
-    /// The music button; its Image shows BGM_ON or BGM_OFF.
+    /// The music button; its Image and caption show BGM_ON or BGM_OFF.
     eng::SceneObject BGMSwitch;
     /// Pictures of the music button while music is on and off.
-    eng::Texture BGM_ON, BGM_OFF;
+    Picture BGM_ON, BGM_OFF;
     /// Volume of the normal music.
     float bgmVol = 0.5f;
     /// The music source on this object; taken (or added) in Awake.

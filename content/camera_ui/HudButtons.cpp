@@ -1,0 +1,95 @@
+#include "content/camera_ui/CameraUiParts.h"
+#include "content/camera_ui/HudStyle.h"
+#include "game/camera_ui/BGM.h"
+#include "game/camera_ui/StatsButton.h"
+#include "game/diagnostics/FPSCounter.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kTop = -16;  // the row under the top edge
+constexpr eng::Vector2 kSmall{96, 50};
+constexpr eng::Vector2 kSide{120, 46};
+constexpr float kSideGap = 8;
+
+std::function<void()> Request(eng::Ref<game::UIManager> ui, std::string request) {
+    return [ui, request] {
+        if (ui) ui->OpenCloseUI(request);
+    };
+}
+
+}  // namespace
+
+void BuildFpsLabel(eng::Engine& e, GameSceneContext& scene) {
+    auto t = ui::Label(e, "FPSCounter", scene.canvas, {0, 1}, {22, -70}, {160, 30}, "FPS:--", 20);
+    t->bold = true;
+    t.gameObject().AddComponent<game::FPSCounter>();
+}
+
+void BuildHudButtons(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIManager> ui,
+                     eng::Ref<game::mainCamera> camera) {
+    eng::SceneObject canvas = scene.canvas;
+    // Top left, after the object count: leave the game, start afresh.
+    hud::Button(e, "Home", canvas, {0, 1}, {208, kTop}, kSmall, "Home", hud::kButtonDark, [camera] {
+        if (camera) camera->MainButton();
+    });
+    hud::Button(e, "Reset", canvas, {0, 1}, {312, kTop}, kSmall, "Reset", hud::kClose, [camera] {
+        if (camera) camera->ResetButton();
+    });
+
+    // Top centre: what to build on.
+    hud::Button(e, "OpenStagePanel", canvas, {0.5f, 1}, {-80, kTop}, {140, 50}, "Stages", hud::kButton,
+                Request(ui, "OpenStagePanel"));
+    eng::SceneObject structure = hud::Button(e, "OpenStructure", canvas, {0.5f, 1}, {80, kTop}, {140, 50},
+                                             "Structures", hud::kButton, Request(ui, "OpenStructure"));
+    eng::SceneObject conveyor = hud::Button(e, "OpenConveyor", canvas, {0.5f, 1}, {240, kTop}, {140, 50},
+                                            "Conveyor", hud::kButton, Request(ui, "OpenConveyor"));
+    if (ui) {
+        ui->structureOpenButton = structure;
+        ui->conveyorOpenButton = conveyor;
+    }
+
+    // Right column under the save and load buttons.
+    auto sideY = [](int row) { return -104 - static_cast<float>(row) * (kSide.y + kSideGap); };
+    hud::Button(e, "OpenSetting", canvas, {1, 1}, {-16, sideY(0)}, kSide, "Settings", hud::kButtonDark,
+                Request(ui, "OpenSetting"));
+    eng::SceneObject music =
+        hud::Button(e, "BGMSwitch", canvas, {1, 1}, {-16, sideY(1)}, kSide, "Music", hud::kMusicOn, {});
+    if (auto bgm = scene.bgm.GetComponent<game::BGM>()) {
+        bgm->BGMSwitch = music;
+        bgm->BGM_ON = {nullptr, hud::kMusicOn, "Music ON"};
+        bgm->BGM_OFF = {nullptr, hud::kMusicOff, "Music OFF"};
+        music.GetComponent<eng::Button>()->onClick.AddListener([bgm] {
+            if (bgm) bgm->SwitchBGM();
+        });
+    }
+    constexpr eng::Vector2 half{(kSide.x - kSideGap) / 2, kSide.y};
+    hud::Button(
+        e, "SkyDay", canvas, {1, 1}, {-16 - half.x - kSideGap, sideY(2)}, half, "Day", hud::kDay,
+        [camera] {
+            if (camera) camera->SetSkyBox(0);
+        },
+        17);
+    hud::Button(
+        e, "SkyNight", canvas, {1, 1}, {-16, sideY(2)}, half, "Night", hud::kNight,
+        [camera] {
+            if (camera) camera->SetSkyBox(1);
+        },
+        17);
+    eng::SceneObject stats =
+        hud::Button(e, "StatsButton", canvas, {1, 1}, {-16, sideY(3)}, kSide, "Stats", hud::kButtonDark, {});
+    auto statsButton = stats.AddComponent<game::StatsButton>();
+    statsButton->statsOb = e.FindTemplate("ProfileStats");
+    stats.GetComponent<eng::Button>()->onClick.AddListener([statsButton] {
+        if (statsButton) statsButton->OnStatsButton();
+    });
+    hud::Button(e, "HideCanvas", canvas, {1, 1}, {-16, sideY(4)}, kSide, "Hide UI", hud::kButtonDark,
+                Request(ui, "HideCanvas"));
+    hud::Button(e, "HideControl", canvas, {1, 1}, {-16 - half.x - kSideGap, sideY(5)}, half, "Pad -",
+                hud::kButtonDark, Request(ui, "HideControl"), 17);
+    hud::Button(e, "AppearControl", canvas, {1, 1}, {-16, sideY(5)}, half, "Pad +", hud::kButtonDark,
+                Request(ui, "AppearControl"), 17);
+}
+
+}  // namespace content

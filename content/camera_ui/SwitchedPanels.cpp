@@ -1,0 +1,93 @@
+#include "content/camera_ui/CameraUiParts.h"
+#include "content/camera_ui/HudStyle.h"
+#include "game/camera_ui/InfoManager.h"
+
+namespace content {
+
+namespace {
+
+std::function<void()> Request(eng::Ref<game::UIManager> ui, std::string request) {
+    return [ui, request] {
+        if (ui) ui->OpenCloseUI(request);
+    };
+}
+
+/// Any object with this name, active or not (panels are built inactive); none when absent.
+eng::SceneObject FindAny(eng::Engine& e, const std::string& name) {
+    for (eng::SceneObject o : e.AllObjects())
+        if (o.name() == name) return o;
+    return {};
+}
+
+void Note(eng::Engine& e, eng::SceneObject panel, const std::string& text) {
+    auto t = ui::Label(e, panel.name() + "Note", panel, {0.5f, 0.5f}, {0, 0}, {460, 120}, text, 22,
+                       eng::TextAnchor::MiddleCenter);
+    t->color = hud::kSoftText;
+}
+
+}  // namespace
+
+void BuildSwitchedPanels(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIManager> ui) {
+    eng::SceneObject canvas = scene.canvas;
+    hud::Panel stage = hud::MakePanel(e, "StagePanel", canvas, {600, 380}, "Stages", "CloseStagePanel",
+                                      Request(ui, "CloseStagePanel"));
+    Note(e, stage.root, "The sandbox is the only stage for now.");
+    eng::SceneObject structure2 = hud::Button(e, "OpenStructure2", stage.root, {0.5f, 0}, {0, 30}, {220, 54},
+                                              "Structures", hud::kButton, Request(ui, "OpenStructure"));
+
+    hud::Panel structure = hud::MakePanel(e, "StructurePanel", canvas, {600, 380}, "Structures",
+                                          "CloseStructure", Request(ui, "CloseStructure"));
+    Note(e, structure.root, "Ready-made targets to knock down will be listed here.");
+
+    hud::Panel conveyor = hud::MakePanel(e, "ConveyorPanel", canvas, {600, 380}, "Conveyor", "CloseConveyor",
+                                         Request(ui, "CloseConveyor"));
+    Note(e, conveyor.root, "Conveyor pieces will be chosen here.");
+
+    // The hide panel lives on a canvas of its own, so that it stays when the others are disabled.
+    eng::SceneObject hideCanvas = e.CreateObject("HidePanelCanvas");
+    hideCanvas.AddComponent<eng::RectTransform>()->Stretch();
+    hideCanvas.AddComponent<eng::Canvas>()->sortingOrder = 5;
+    eng::SceneObject hidePanel = ui::Element(e, "HidePanel", hideCanvas, {1, 1}, {-16, -16}, {140, 56});
+    hud::Button(e, "AppearCanvas", hidePanel, {0.5f, 0.5f}, {0, 0}, {140, 56}, "Show UI", hud::kButtonDark,
+                Request(ui, "AppearCanvas"));
+    hidePanel.SetActive(false);
+
+    // The settings panel comes without a way out; closing it stores the camera speed.
+    eng::SceneObject settings = FindAny(e, "SettingPanel");
+    if (settings) {
+        hud::Button(e, "CloseSetting", settings, {1, 1}, {-14, -14}, {110, 48}, "Close", hud::kClose,
+                    Request(ui, "CloseSetting"));
+    }
+
+    if (!ui) return;
+    ui->settingPanel = settings;
+    ui->stagePanel = stage.root;
+    ui->structurePanel = structure.root;
+    ui->structureExOpenButton = structure2;
+    ui->conveyorPanel = conveyor.root;
+    ui->hidePanel = hidePanel;
+}
+
+void BuildInfoPanel(eng::Engine& e, GameSceneContext& scene) {
+    eng::SceneObject holder = e.CreateObject("InfoManager");
+    auto info = holder.AddComponent<game::InfoManager>();
+    hud::Panel panel =
+        hud::MakePanel(e, "InfoPanel", scene.canvas, {620, 340}, "How to play", "CloseInfo", [info] {
+            if (info) info->CloseInfoPanel();
+        });
+    auto text = ui::Label(e, "InfoText", panel.root, {0.5f, 0.5f}, {0, -30}, {560, 230},
+                          "Pick a shape below and click the ground to build,\n"
+                          "then pick Missile or Bomb and knock it all down.\n\n"
+                          "Fly: WASD or the left pad.\n"
+                          "Look: hold the right mouse button, or the right pad.\n"
+                          "Up and down: Space and Ctrl, or UP and DOWN.\n"
+                          "F11 full screen, F12 screenshot.",
+                          21, eng::TextAnchor::UpperLeft);
+    text->color = hud::kSoftText;
+    info->infoPanel = panel.root;
+    hud::Button(e, "OpenInfo", scene.canvas, {0, 1}, {416, -16}, {50, 50}, "?", hud::kButtonDark, [info] {
+        if (info) info->OpenInfoPanel();
+    });
+}
+
+}  // namespace content
