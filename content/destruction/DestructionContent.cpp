@@ -263,9 +263,9 @@ void RegisterDestructionTemplates(eng::Engine& e) {
     Sounds sounds = LoadSounds();
     RegisterEffects(e);
     RegisterDetonation(e, game::kRocketDetonation,
-                       {game::ExplosionForce::ShakeMode::Tiny, 6, 45, 1.5f, false, 5}, sounds);
+                       {game::ExplosionForce::ShakeMode::Tiny, 6, 45, 1.5f, false, 8}, sounds);
     RegisterDetonation(e, game::kCraftDetonation,
-                       {game::ExplosionForce::ShakeMode::Normal, 8, 60, 2, true, 8}, sounds);
+                       {game::ExplosionForce::ShakeMode::Normal, 8, 60, 2, true, 11}, sounds);
     ArmMissile(e);
     ArmBomb(e, sounds);
     RegisterCraftBlocks(e);

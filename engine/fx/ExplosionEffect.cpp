@@ -58,10 +58,10 @@ void ExplosionEffect::Play() {
 
     if (fireball) {
         ParticleSystem& p = MakePart(e, self, "Fireball", lift);
-        p.bursts = {{0, Count(14, detail)}, {0.05f, Count(8, detail)}};
+        p.bursts = {{0, Count(20, detail)}, {0.05f, Count(12, detail)}};
         p.startLifetimeMin = 0.45f, p.startLifetimeMax = 0.9f;
         p.startSpeedMin = 2.5f * s, p.startSpeedMax = 9 * s;
-        p.startSizeMin = 2.2f * s, p.startSizeMax = 4 * s;
+        p.startSizeMin = 3.2f * s, p.startSizeMax = 5.6f * s;
         p.startSpinMax = 90;
         p.shapeRadius = 0.6f * s;
         p.drag = 4;
@@ -78,7 +78,7 @@ void ExplosionEffect::Play() {
         p.bursts = {{0.05f, Count(12, detail)}};
         p.startLifetimeMin = 1.8f, p.startLifetimeMax = 3.5f;
         p.startSpeedMin = 1 * s, p.startSpeedMax = 5 * s;
-        p.startSizeMin = 2.5f * s, p.startSizeMax = 4.5f * s;
+        p.startSizeMin = 3.2f * s, p.startSizeMax = 5.8f * s;
         p.startSpinMax = 30;
         p.shapeRadius = 0.8f * s;
         p.drag = 1.5f;
