@@ -29,9 +29,11 @@ eng::SceneObject FindAny(eng::Engine& e, const std::string& name) {
 void RegisterReportStatics(eng::Engine& engine) {
     eng::Engine* e = &engine;
     eng::ReportStatics& r = engine.reportStatics();
+    // The pitch the camera shows now, in (-180, 180] degrees (after this frame's limit).
     r.Add("cameraPitch", [e] {
         auto cam = e->FindWithTag("Camera").GetComponent<game::mainCamera>();
-        return static_cast<double>(cam ? cam->rotateX : 0);
+        double x = cam ? cam->mainCameraOb.eulerAngles().x : 0;
+        return x > 180 ? x - 360 : x;
     });
     r.Add("sky", [e] { return std::string(e->graphics().sky() == eng::SkyKind::Night ? "Night" : "Day"); });
     r.Add("musicPlaying", [e] {
