@@ -11,9 +11,10 @@
 namespace content {
 
 void RegisterScenes(eng::Engine& e) {
+    // Order matters: destruction adds its components to templates made by the game and storage parts.
     RegisterGameTemplates(e);
-    RegisterDestructionTemplates(e);
     RegisterStorageTemplates(e);
+    RegisterDestructionTemplates(e);
     RegisterCameraUiTemplates(e);
     e.scenes().AddScene("title", BuildTitleScene);
     e.scenes().AddScene("game", BuildGameScene);
