@@ -71,18 +71,18 @@ void BuildSwitchedPanels(eng::Engine& e, GameSceneContext& scene, eng::Ref<game:
 void BuildInfoPanel(eng::Engine& e, GameSceneContext& scene) {
     eng::SceneObject holder = e.CreateObject("InfoManager");
     auto info = holder.AddComponent<game::InfoManager>();
-    hud::Panel panel =
-        hud::MakePanel(e, "InfoPanel", scene.canvas, {620, 340}, "How to play", "CloseInfo", [info] {
-            if (info) info->CloseInfoPanel();
-        });
-    auto text = ui::Label(e, "InfoText", panel.root, {0.5f, 0.5f}, {0, -30}, {560, 230},
-                          "Pick a shape below and click the ground to build,\n"
-                          "then pick Missile or Bomb and knock it all down.\n\n"
-                          "Fly: WASD or the left pad.\n"
-                          "Look: hold the right mouse button, or the right pad.\n"
+    // In the sky band above the screen's centre, so that the first taps on the ground still build.
+    constexpr eng::Vector2 size{660, 210};
+    hud::Panel panel = hud::MakePanel(e, "InfoPanel", scene.canvas, size, "How to play", "CloseInfo", [info] {
+        if (info) info->CloseInfoPanel();
+    });
+    panel.root.GetComponent<eng::RectTransform>()->Place({0.5f, 1}, {0, -84}, size);
+    auto text = ui::Label(e, "InfoText", panel.root, {0.5f, 0.5f}, {0, -30}, {600, 120},
+                          "Pick a shape below and click the ground to build, then knock it down.\n"
+                          "Fly: WASD or the left pad.  Look: right mouse button or the right pad.\n"
                           "Up and down: Space and Ctrl, or UP and DOWN.\n"
                           "F11 full screen, F12 screenshot.",
-                          21, eng::TextAnchor::UpperLeft);
+                          19, eng::TextAnchor::UpperLeft);
     text->color = hud::kSoftText;
     info->infoPanel = panel.root;
     hud::Button(e, "OpenInfo", scene.canvas, {0, 1}, {416, -16}, {50, 50}, "?", hud::kButtonDark, [info] {

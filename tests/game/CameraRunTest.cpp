@@ -36,7 +36,9 @@ TEST_P(CameraFlight, MovesAndTurnsByTheDeflectionOnRealTime) {
     EXPECT_NEAR(pos[1], kStartY, 1e-3);
     EXPECT_NEAR(pos[2] - kStartZ, c.dz, 0.02);
     EXPECT_NEAR(Yaw(rep), c.yaw, 0.2);
-    if (c.script.find("TimeSlider") != std::string::npos) EXPECT_EQ(rep.Number("timeScale"), 0);
+    if (c.script.find("TimeSlider") != std::string::npos) {
+        EXPECT_EQ(rep.Number("timeScale"), 0);
+    }
 }
 
 // One second of deflection: the stick is set on frame 1 and released on frame 61.
