@@ -9,9 +9,13 @@ cmake --build build/release --target sandbox -j"$jobs"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/sandbox "$@"
 fi
-echo "No display found: running a short headless demo of the game scene instead (10 s of game time)."
-out=${XDG_DATA_HOME:-$HOME/.local/share}/sandbox
+echo "No display found: running a short scripted demo instead (10 s: title, building, a missile)."
+repo=$(pwd)
+out=${XDG_DATA_HOME:-$HOME/.local/share}/sandbox/demo
 mkdir -p "$out"
-SDL_VIDEODRIVER=offscreen build/release/sandbox --headless --scene game --frames 600 \
-  --script tools/demo.script --report "$out/demo-report.json" "$@"
-echo "Demo finished; its report is $out/demo-report.json"
+cd "$out"
+# The offscreen video driver renders without a display, so the demo can leave screenshots behind;
+# where even that is unavailable the game falls back to a headless run by itself.
+SDL_VIDEODRIVER=offscreen "$repo/build/release/sandbox" --scene title --frames 600 --fixed-dt 0.0166667 \
+  --data-dir "$out/data" --script "$repo/tools/demo.script" --report "$out/demo-report.json" "$@"
+echo "Demo finished: screenshots and the run report are in $out"

@@ -2,6 +2,7 @@
 
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
+#include "engine_api/Physics.h"
 #include "engine_api/Ui.h"
 #include "engine_api/Widgets.h"
 
@@ -29,7 +30,14 @@ void BuildTitleScene(eng::Engine& e) {
     start.AddComponent<eng::Image>()->color = {0.98f, 0.62f, 0.18f, 1};
     auto button = start.AddComponent<eng::Button>();
     eng::Engine* engine = &e;
-    button->onClick.AddListener([engine] { engine->scenes().LoadScene(1); });
+    // Starting the game fixes the simulation the sandbox is tuned for: a 0.01 s physics step and
+    // strong gravity, so that things fall and topple briskly.
+    button->onClick.AddListener([engine] {
+        engine->graphics().SetQualityLevel(3);
+        engine->time().SetFixedDeltaTime(0.01f);
+        engine->physics().SetGravity({0, -100, 0});
+        engine->scenes().LoadSceneAsync(1);
+    });
     eng::SceneObject label = e.CreateObject("Text", start);
     label.AddComponent<eng::RectTransform>()->Stretch();
     auto lt = label.AddComponent<eng::Text>();
