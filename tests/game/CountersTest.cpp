@@ -132,7 +132,9 @@ TEST(Counters, TurretPlacementStopsAtTheLimitAndADeletionFreesAPlace) {
     EXPECT_EQ(manager->Turrets().size(), 10u);
 
     cc.ChangeMode(11);
-    eng::SceneObject one = run.Named("Turret(Clone)")[4];
+    auto standing = run.Named("Turret(Clone)");
+    ASSERT_EQ(standing.size(), 10u);
+    eng::SceneObject one = standing[4];
     run.Tap(run.ScreenOf(one.position() + eng::Vector3{0, 0.95f, 0}));
     EXPECT_EQ(run.CountNamed("Turret(Clone)"), 9);
     EXPECT_TRUE(manager->CanAddTurret());

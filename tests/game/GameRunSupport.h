@@ -37,6 +37,15 @@ inline void ResetGameStatics() {
     game::TurretManager::ResetStatics();
 }
 
+/// Stores that the sandbox's first-visit explanation was already shown, so that its panel does not
+/// cover the screen the tests point at.
+inline void MarkExplanationSeen(const std::string& dataDir) {
+    eng::EngineOptions o;
+    o.dataDir = dataDir;
+    eng::Engine e(o);
+    e.settings().SetInt("FIRST", 10);
+}
+
 // ---- runs of the real binary ----
 
 struct ReportObject {
@@ -108,6 +117,7 @@ struct GameReport {
 inline GameReport RunGame(const std::string& script, int frames, const std::string& extra = "") {
     auto dir = apptest::TempDir();
     apptest::WriteFile(dir / "script.txt", script);
+    MarkExplanationSeen((dir / "data").string());
     auto r = apptest::RunSandbox(
         dir, "--headless --scene game --fixed-dt 0.016666667 --data-dir data --frames " +
                  std::to_string(frames) + " --script script.txt " + extra + " --report report.json");
@@ -143,6 +153,7 @@ class GameRun {
         config.headless = true;
         config.fixedDt = 1.0 / 60.0;
         config.dataDir = dataDir.empty() ? apptest::TempDir("_data").string() : dataDir;
+        MarkExplanationSeen(config.dataDir);
         engine = eng::CreateEngine(config);
         auto feed = std::make_unique<PointerFeed>();
         feed_ = feed.get();
