@@ -9,6 +9,7 @@
 #include "engine_api/Input.h"
 #include "engine_api/Physics.h"
 #include "game/core/CubeController.h"
+#include "game/core/Props3Placement.h"
 #include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
 
@@ -59,8 +60,11 @@ void createCube::Update() {
             return StepBlock();
         case ModeName::Turret:
             return StepTurret();
+        case ModeName::Props3:
+            return Props3Placement::Step(*this);
         default:
-            // Touch, TurretFire and NoCreate place nothing; props and conveyors come with their panels.
+            // Touch, TurretFire and NoCreate place nothing; the first two prop panels and conveyors
+            // come with their own panels.
             return;
     }
 }
