@@ -181,6 +181,9 @@ void RegisterCraftBlocks(eng::Engine& e) {
     Part(e, tnt, "Band", eng::MakeMaterial("TNTBand", {0.95f, 0.9f, 0.75f, 1}), {0, 0, 0},
          {1.02f, 0.3f, 1.02f}, false);
     tnt.AddComponent<game::TNT>();
+    // The building-block panel's TNT block fuses like this one.
+    if (SceneObject craftTnt = e.FindTemplate("CraftTNT"); craftTnt && !craftTnt.GetComponent<game::TNT>())
+        craftTnt.AddComponent<game::TNT>();
 
     struct Block {
         const char* name;

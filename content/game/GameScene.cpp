@@ -8,6 +8,7 @@
 #include "content/destruction/DestructionContent.h"
 #include "content/game/GameSceneContext.h"
 #include "content/storage/StorageContent.h"
+#include "engine_api/DemolitionManager.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
 #include "engine_api/Physics.h"
@@ -71,6 +72,8 @@ eng::Ref<game::createCube> BuildController(eng::Engine& e, GameSceneContext& sce
         controller->mainCamera = scene.cameraRig;
         controller->mainCameraOb = scene.mainCamera;
         controller->turretManager = turrets;
+        controller->demolitionManager =
+            e.CreateObject("DemolitionManager").AddComponent<eng::DemolitionManager>();
     }
     scene.bgm = e.Instantiate(e.FindTemplate(templates::kGameSound));
     scene.bgm.SetName("BGM");

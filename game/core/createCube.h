@@ -8,6 +8,7 @@
 
 #include "engine_api/Animator.h"
 #include "engine_api/Component.h"
+#include "engine_api/DemolitionManager.h"
 #include "engine_api/Graphics.h"
 #include "engine_api/Math.h"
 #include "engine_api/Physics.h"
@@ -97,6 +98,8 @@ class createCube : public eng::ComponentT<createCube> {
 
     // --- run-time state ---
     /// The last pointer raycast.
+    /// Receives the fragment interpolation of each quality level.
+    eng::Ref<eng::DemolitionManager> demolitionManager;
     eng::RaycastHit hit;
     /// 2 in the high quality level, 1 in the lower ones.
     int qualitySet = 1;

@@ -42,7 +42,10 @@ void createCube::ApplyQuality(int stored) {
     engine().graphics().SetQualityLevel(q.graphicsPreset);
     engine().time().SetFixedDeltaTime(q.fixedStep);
     engine().physics().SetSolverIterations(q.solverIterations);
-    // Fragment interpolation goes to the demolition manager once demolishable structures exist.
+    if (demolitionManager)
+        demolitionManager->fragmentInterpolation = q.fragmentInterpolation
+                                                       ? eng::RigidbodyInterpolation::Interpolate
+                                                       : eng::RigidbodyInterpolation::None;
     engine().settings().SetInt("QUALITY", q.stored);
 }
 
