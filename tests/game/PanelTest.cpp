@@ -1,0 +1,236 @@
+// Panel switching: every request row of the interface manager in the game scene, the first-visit
+// explanation, the statistics button, and the scripted clicks that the report's interface list shows.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CameraUiRunSupport.h"
+#include "game/camera_ui/InfoManager.h"
+#include "game/camera_ui/StatsButton.h"
+#include "game/camera_ui/UIManager.h"
+#include "game/diagnostics/ProfileStats.h"
+
+namespace {
+
+using game::UIManager;
+
+struct RowCase {
+    const char* request;
+    std::vector<const char*> before;  // objects made active first
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+};
+
+class PanelRows : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(PanelRows, ShowAndHideWhatTheRowSays) {
+    const RowCase& c = GetParam();
+    gametest::GameRun run;
+    run.Frames(2);
+    auto ui = run.engine->FindObjectOfType<UIManager>();
+    ASSERT_TRUE(ui);
+    for (const char* name : c.before) {
+        eng::SceneObject o = run.AnyNamed(name);
+        ASSERT_TRUE(o) << name;
+        for (eng::SceneObject p = o; p; p = p.parent()) p.SetActive(true);
+    }
+    ui->OpenCloseUI(c.request);
+    for (const char* name : c.shown) EXPECT_TRUE(run.AnyNamed(name).activeSelf()) << name;
+    for (const char* name : c.hidden) EXPECT_FALSE(run.AnyNamed(name).activeSelf()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, PanelRows,
+    ::testing::Values(
+        RowCase{"OpenSetting", {}, {"SettingPanel"}, {}},
+        RowCase{"CloseSetting", {"SettingPanel"}, {}, {"SettingPanel"}},
+        RowCase{"OpenSave", {"LoadPanel", "LoadConfirm"}, {"SavePanel"}, {"LoadPanel", "LoadConfirm"}},
+        RowCase{"CloseSave",
+                {"SavePanel", "AfterSave", "SaveConfirm"},
+                {},
+                {"AfterSave", "SaveConfirm", "SavePanel"}},
+        RowCase{"CloseSaveConfirm", {"SavePanel", "SaveConfirm"}, {"SavePanel"}, {"SaveConfirm"}},
+        RowCase{"OpenAfterSave", {"SavePanel"}, {"AfterSave"}, {}},
+        // Opening the load panel closes the save panel, its confirmation and the after-save message.
+        RowCase{"OpenLoad",
+                {"SavePanel", "SaveConfirm", "AfterSave"},
+                {"LoadPanel"},
+                {"SavePanel", "SaveConfirm", "AfterSave"}},
+        RowCase{"CloseLoad", {"LoadPanel", "LoadConfirm"}, {}, {"LoadConfirm", "LoadPanel"}},
+        RowCase{"CloseLoadConfirm", {"LoadPanel", "LoadConfirm"}, {"LoadPanel"}, {"LoadConfirm"}},
+        RowCase{"HideControl", {}, {}, {"ControlCanvas"}},
+        RowCase{"OpenStructure", {}, {"StructurePanel"}, {"OpenStructure", "OpenStructure2"}},
+        RowCase{
+            "CloseStructure", {"StructurePanel"}, {"OpenStructure", "OpenStructure2"}, {"StructurePanel"}},
+        RowCase{"OpenConveyor", {}, {"ConveyorPanel"}, {"OpenConveyor"}},
+        RowCase{"CloseConveyor", {"ConveyorPanel"}, {"OpenConveyor"}, {"ConveyorPanel"}},
+        RowCase{"OpenStagePanel", {}, {"StagePanel"}, {}},
+        RowCase{"CloseStagePanel", {"StagePanel"}, {}, {"StagePanel"}},
+        RowCase{"openSetting", {}, {}, {"SettingPanel"}}),  // case matters: unknown texts do nothing
+    [](const auto& info) {
+        std::string n = info.param.request;
+        return info.index == 16 ? "Unknown" : n;
+    });
+
+bool CanvasOn(gametest::GameRun& run, const std::string& name) {
+    auto c = run.AnyNamed(name).GetComponent<eng::Canvas>();
+    return c && c->enabled();
+}
+
+TEST(PanelCanvases, HideAndAppearKeepTheTankInterfaceForTankView) {
+    gametest::GameRun run;
+    run.Frames(2);
+    auto ui = run.engine->FindObjectOfType<UIManager>();
+    // A tank interface as the tank part will add it: disabled outside tank view.
+    eng::SceneObject tank = run.engine->CreateObject("CanvasTank");
+    tank.AddComponent<eng::RectTransform>()->Stretch();
+    tank.AddComponent<eng::Canvas>()->SetEnabled(false);
+    ui->canvases.push_back(tank);
+
+    struct Step {
+        const char* request;
+        int cameraMode;
+        bool hud, controls, tankOn, hidePanel;
+    };
+    for (Step s :
+         {Step{"HideCanvas", 0, false, false, false, true}, Step{"AppearCanvas", 0, true, true, false, false},
+          Step{"HideCanvas", 1, false, false, false, true},
+          Step{"AppearCanvas", 1, true, true, true, false}}) {
+        game::GlobalVariables::nowCameraMode = s.cameraMode;
+        ui->OpenCloseUI(s.request);
+        EXPECT_EQ(CanvasOn(run, "Canvas"), s.hud) << s.request;
+        EXPECT_EQ(CanvasOn(run, "ControlCanvas"), s.controls) << s.request;
+        EXPECT_EQ(CanvasOn(run, "CanvasTank"), s.tankOn) << s.request << s.cameraMode;
+        EXPECT_EQ(run.AnyNamed("HidePanel").activeSelf(), s.hidePanel) << s.request;
+    }
+}
+
+TEST(PanelCanvases, AppearControlDoesNothingInTheBreakGame) {
+    gametest::GameRun run;
+    run.Frames(2);
+    auto ui = run.engine->FindObjectOfType<UIManager>();
+    for (bool cinema : {true, false}) {
+        run.engine->reportStatics().Add("isCinemaMode", [cinema] { return cinema; });
+        ui->OpenCloseUI("HideControl");
+        ui->OpenCloseUI("AppearControl");
+        EXPECT_EQ(run.AnyNamed("ControlCanvas").activeSelf(), !cinema);
+    }
+}
+
+TEST(PanelCloseSetting, StoresTheCameraSpeedForTheNextStart) {
+    std::string dir = apptest::TempDir("_data").string();
+    {
+        gametest::GameRun run(dir);
+        run.Frames(2);
+        run.engine->FindObjectOfType<UIManager>()->OpenCloseUI("OpenSetting");
+        run.Frames(1);
+        ASSERT_TRUE(run.engine->ui().SetValueByName("SpeedSlider", "5"));
+        EXPECT_FALSE(run.engine->settings().HasKey("SPEED"));  // stored only when the panel closes
+        run.Click("CloseSetting");
+        EXPECT_FLOAT_EQ(run.engine->settings().GetFloat("SPEED", 0), 5);
+        EXPECT_FALSE(run.AnyNamed("SettingPanel").activeSelf());
+    }
+    gametest::GameRun next(dir);
+    next.Frames(2);
+    EXPECT_FLOAT_EQ(game::GlobalVariables::speedValue, 5);
+}
+
+struct FirstCase {
+    const char* name;
+    int stored;  // -1: nothing stored
+    bool shown;
+    int after;
+};
+
+class PanelFirstVisit : public ::testing::TestWithParam<FirstCase> {};
+
+TEST_P(PanelFirstVisit, ShowsTheExplanationOnTheFirstVisitOnly) {
+    const FirstCase& c = GetParam();
+    auto dir = apptest::TempDir(std::string("_") + c.name);
+    if (c.stored >= 0) {
+        eng::EngineOptions o;
+        o.dataDir = (dir / "data").string();
+        eng::Engine(o).settings().SetInt("FIRST", c.stored);
+    }
+    // Shown at once and still there a second later: it stays until closed.
+    auto rep = camtest::RunIn(dir, "2 report first.json\n", 60);
+    ASSERT_EQ(rep.status, 0) << rep.err;
+    EXPECT_EQ(camtest::InUi(apptest::ReadFile(dir / "first.json"), "CloseInfo"), c.shown);
+    EXPECT_EQ(camtest::InUi(rep.text, "CloseInfo"), c.shown);
+    EXPECT_EQ(camtest::Setting(rep, "FIRST"), c.after);
+    // The next start never shows it by itself.
+    auto again = camtest::RunIn(dir, "", 3);
+    EXPECT_FALSE(camtest::InUi(again.text, "CloseInfo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, PanelFirstVisit,
+                         ::testing::Values(FirstCase{"First", -1, true, 10},
+                                           FirstCase{"Again", 10, false, 10},
+                                           FirstCase{"AfterBreakGame", 2, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PanelStats, TwoPressesShowAndRemoveTheOverlay) {
+    gametest::GameRun run;
+    run.Frames(2);
+    run.Click("StatsButton");
+    ASSERT_EQ(run.engine->FindObjectsOfType<game::ProfileStats>().size(), 1u);
+    EXPECT_EQ(run.engine->FindObjectOfType<game::ProfileStats>().gameObject().position(), eng::Vector3{});
+    run.Click("StatsButton");
+    run.Frames(1);
+    EXPECT_TRUE(run.engine->FindObjectsOfType<game::ProfileStats>().empty());
+}
+
+std::string ReportName(size_t i) {
+    std::string name = std::to_string(i);
+    name.insert(0, 1, 'r');
+    name += ".json";
+    return name;
+}
+
+// The buttons, pressed by name in a scripted run: the report's interface list after each press.
+TEST(PanelButtons, ScriptedClicksShowAndHideWhatTheListSays) {
+    struct Step {
+        const char* click;
+        std::vector<const char*> present, absent;
+    };
+    const std::vector<Step> steps = {
+        {nullptr, {"CloseInfo"}, {"CloseSetting"}},
+        {"CloseInfo", {"OpenInfo"}, {"CloseInfo"}},
+        {"OpenSetting", {"CloseSetting", "SpeedSlider"}, {}},
+        {"CloseSetting", {"OpenSetting"}, {"CloseSetting"}},
+        {"OpenStagePanel", {"CloseStagePanel", "OpenStructure2"}, {}},
+        {"OpenStructure2", {"CloseStructure"}, {"OpenStructure", "OpenStructure2"}},
+        {"CloseStructure", {"OpenStructure", "OpenStructure2"}, {"CloseStructure"}},
+        {"CloseStagePanel", {}, {"CloseStagePanel"}},
+        {"OpenConveyor", {"CloseConveyor"}, {"OpenConveyor"}},
+        {"CloseConveyor", {"OpenConveyor"}, {"CloseConveyor"}},
+        {"HideControl", {"AppearControl"}, {"Climb", "Descend"}},
+        {"AppearControl", {"Climb", "Descend"}, {}},
+        {"HideCanvas", {"AppearCanvas"}, {"OpenSetting", "Climb", "ModeCube"}},
+        {"AppearCanvas", {"OpenSetting", "Climb", "ModeCube"}, {"AppearCanvas"}},
+        {"OpenSave", {"CloseSave"}, {"CloseLoad"}},
+        {"OpenLoad", {"CloseLoad"}, {"CloseSave"}},
+        {"CloseLoad", {}, {"CloseLoad"}},
+    };
+    std::string script;
+    int frame = 2;
+    for (size_t i = 0; i < steps.size(); ++i, frame += 4) {
+        if (steps[i].click) script += std::to_string(frame) + " click " + steps[i].click + "\n";
+        script += std::to_string(frame + 3) + " report " + ReportName(i) + "\n";
+    }
+    auto dir = apptest::TempDir();
+    auto rep = camtest::RunIn(dir, script, frame + 2);
+    ASSERT_EQ(rep.status, 0) << rep.err;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        std::string r = apptest::ReadFile(dir / ReportName(i));
+        ASSERT_FALSE(r.empty()) << i;
+        const char* after = steps[i].click ? steps[i].click : "start";
+        for (const char* n : steps[i].present) EXPECT_TRUE(camtest::InUi(r, n)) << after << ": " << n;
+        for (const char* n : steps[i].absent) EXPECT_FALSE(camtest::InUi(r, n)) << after << ": " << n;
+    }
+}
+
+}  // namespace
