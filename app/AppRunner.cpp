@@ -20,13 +20,13 @@ int Fail(const std::string& message) {
 }
 
 /// Build index for a scene given by name or number; -1 when there is no such scene.
-int ResolveScene(const eng::SceneManager& scenes, const std::string& spec) {
-    if (spec.empty()) return scenes.sceneCount() > 0 ? 0 : -1;
+int ResolveScene(const eng::SceneManager& scenes, const std::string& nameOrIndex) {
+    if (nameOrIndex.empty()) return scenes.sceneCount() > 0 ? 0 : -1;
     int index = -1;
-    auto r = std::from_chars(spec.data(), spec.data() + spec.size(), index);
-    if (r.ec == std::errc() && r.ptr == spec.data() + spec.size())
+    auto r = std::from_chars(nameOrIndex.data(), nameOrIndex.data() + nameOrIndex.size(), index);
+    if (r.ec == std::errc() && r.ptr == nameOrIndex.data() + nameOrIndex.size())
         return index >= 0 && index < scenes.sceneCount() ? index : -1;
-    return scenes.IndexOf(spec);
+    return scenes.IndexOf(nameOrIndex);
 }
 
 std::string SceneList(const eng::SceneManager& scenes) {

@@ -102,14 +102,14 @@ void RegisterDetonation(eng::Engine& e, const char* name, const BlastSettings& b
 }
 
 void RegisterEffects(eng::Engine& e) {
-    struct Spec {
+    struct EffectSize {
         const char* name;
         float size, detail;
     };
-    for (const Spec& spec : {Spec{"Detonator", 10, 1}, Spec{"Detonator-Tiny", 4, 0.6f},
-                             Spec{"DetonatorCraft", 8, 1}, Spec{"DetonatorMissileCraft", 5, 0.8f}}) {
-        SceneObject root = e.CreateTemplate(spec.name);
-        AddEffect(root, spec.size, spec.detail, 7);
+    for (const EffectSize& effect : {EffectSize{"Detonator", 10, 1}, EffectSize{"Detonator-Tiny", 4, 0.6f},
+                             EffectSize{"DetonatorCraft", 8, 1}, EffectSize{"DetonatorMissileCraft", 5, 0.8f}}) {
+        SceneObject root = e.CreateTemplate(effect.name);
+        AddEffect(root, effect.size, effect.detail, 7);
     }
     e.FindTemplate("DetonatorMissileCraft").AddComponent<game::DetonatorMissileCraft>();
 }

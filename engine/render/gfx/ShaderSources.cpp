@@ -121,8 +121,8 @@ void main() {
         float ndl = max(dot(n, uLightDir), 0.0);
         float lit = Lit() * ndl;
         vec3 h = normalize(uLightDir + normalize(uCameraPos - vWorld));
-        float spec = pow(max(dot(n, h), 0.0), uGloss.x) * uGloss.y;
-        color = Tone(base.rgb * (vAmbient + uLightColor * lit) + uLightColor * (spec * lit));
+        float highlight = pow(max(dot(n, h), 0.0), uGloss.x) * uGloss.y;
+        color = Tone(base.rgb * (vAmbient + uLightColor * lit) + uLightColor * (highlight * lit));
     }
     color += uAdditive + vAdd.rgb;
     color = mix(color, uFogColor, vFogFade.x);
