@@ -106,8 +106,9 @@ void RegisterEffects(eng::Engine& e) {
         const char* name;
         float size, detail;
     };
-    for (const EffectSize& effect : {EffectSize{"Detonator", 10, 1}, EffectSize{"Detonator-Tiny", 4, 0.6f},
-                             EffectSize{"DetonatorCraft", 8, 1}, EffectSize{"DetonatorMissileCraft", 5, 0.8f}}) {
+    for (const EffectSize& effect :
+         {EffectSize{"Detonator", 10, 1}, EffectSize{"Detonator-Tiny", 4, 0.6f},
+          EffectSize{"DetonatorCraft", 8, 1}, EffectSize{"DetonatorMissileCraft", 5, 0.8f}}) {
         SceneObject root = e.CreateTemplate(effect.name);
         AddEffect(root, effect.size, effect.detail, 7);
     }
