@@ -91,6 +91,8 @@ TEST_F(DiagnosticsEngine, OverlayDrawsFourteenGreenLinesInA357HighBox) {
 }
 
 TEST_F(DiagnosticsEngine, SamplingStartsAfterTheFirstSecondOfRealTimeEvenWhenPaused) {
+    if (eng::ReadMemoryStats(e).heapUsedBytes == 0)
+        GTEST_SKIP() << "the allocator reports nothing here (sanitizer)";
     auto stats = e.CreateObject("Stats").AddComponent<ProfileStats>();
     e.time().SetTimeScale(0);
     Frames(55);
