@@ -20,7 +20,7 @@ class ExplosionEffect : public ComponentT<ExplosionEffect> {
     /// Main direction of the burst in world space; zero bursts evenly around.
     Vector3 direction;
     /// Colour of the fire at its hottest.
-    Color fireColor{1, 0.62f, 0.2f, 1};
+    Color fireColor{1, 0.45f, 0.1f, 1};
     /// Colour of the smoke.
     Color smokeColor{0.3f, 0.29f, 0.27f, 0.85f};
     bool fireball = true, smoke = true, sparks = true, debris = true, flash = true;

@@ -170,7 +170,7 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
     loadPanel.SetActive(false);
 
     // --- open buttons on the HUD ("OpenSave" / "OpenLoad" switch between the two panels) ---
-    MakeButton(e, canvas, "OpenSave", "SAVE", {{1, 1}, {-200, -40}, {110, 56}},
+    MakeButton(e, canvas, "OpenSave", "SAVE", {{1, 1}, {-136, -16}, {110, 50}},
                [savePanel, loadPanel, confirm = loadConfirm.root] {
                    if (loadPanel.activeInHierarchy()) {
                        confirm.SetActive(false);
@@ -178,7 +178,7 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
                    }
                    savePanel.SetActive(true);
                });
-    MakeButton(e, canvas, "OpenLoad", "LOAD", {{1, 1}, {-80, -40}, {110, 56}},
+    MakeButton(e, canvas, "OpenLoad", "LOAD", {{1, 1}, {-16, -16}, {110, 50}},
                [savePanel, loadPanel, afterSave, confirm = saveConfirm.root] {
                    if (savePanel.activeInHierarchy()) {
                        afterSave.SetActive(false);

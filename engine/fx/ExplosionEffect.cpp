@@ -69,9 +69,23 @@ void ExplosionEffect::Play() {
         p.direction = dir, p.spreadAngle = spread;
         p.sizeAtStart = 0.6f, p.sizeAtEnd = 1.8f;
         p.startColorA = hot, p.startColorB = fireColor;
+        // Blended rather than added, so that a dense fireball keeps its orange body instead of
+        // saturating to white; it darkens into soot as it cools. A small added core stays bright.
         p.colorOverLifetime = {
-            {0, {1, 1, 1, 1}}, {0.4f, {1, 0.7f, 0.45f, 0.9f}}, {1, {0.6f, 0.2f, 0.05f, 0}}};
-        p.additive = true;
+            {0, {1, 1, 1, 0.95f}}, {0.35f, {1, 0.62f, 0.4f, 0.9f}}, {1, {0.3f, 0.14f, 0.08f, 0}}};
+        p.additive = false;
+        ParticleSystem& core = MakePart(e, self, "FireCore", lift);
+        core.bursts = {{0, Count(6, detail)}};
+        core.startLifetimeMin = 0.2f, core.startLifetimeMax = 0.4f;
+        core.startSpeedMin = 1 * s, core.startSpeedMax = 4 * s;
+        core.startSizeMin = 2.0f * s, core.startSizeMax = 3.2f * s;
+        core.shapeRadius = 0.3f * s;
+        core.drag = 4;
+        core.direction = dir, core.spreadAngle = spread;
+        core.sizeAtStart = 0.7f, core.sizeAtEnd = 1.3f;
+        core.startColorA = core.startColorB = {1, 0.8f, 0.45f, 0.8f};
+        core.colorOverLifetime = {{0, {1, 1, 1, 1}}, {1, {1, 0.45f, 0.15f, 0}}};
+        core.additive = true;
     }
     if (smoke) {
         ParticleSystem& p = MakePart(e, self, "Smoke", lift);
@@ -128,9 +142,9 @@ void ExplosionEffect::Play() {
         p.bursts = {{0, 1}};
         p.startLifetimeMin = p.startLifetimeMax = 0.18f;
         p.startSpeedMin = p.startSpeedMax = 0;
-        p.startSizeMin = p.startSizeMax = 9 * s;
+        p.startSizeMin = p.startSizeMax = 6 * s;
         p.sizeAtStart = 0.8f, p.sizeAtEnd = 1.4f;
-        p.startColorA = p.startColorB = {1, 0.92f, 0.75f, 1};
+        p.startColorA = p.startColorB = {1, 0.85f, 0.6f, 0.7f};
         p.colorOverLifetime = {{0, {1, 1, 1, 1}}, {1, {1, 0.6f, 0.3f, 0}}};
         p.additive = true;
         flashLight_ = e.CreateObject("FlashLight", self);
