@@ -26,6 +26,15 @@ T* Resolve(Engine& e, uint64_t packed) {
         detail::ResolveComponent(&e, static_cast<uint32_t>(packed >> 32), static_cast<uint32_t>(packed));
     return dynamic_cast<T*>(c);
 }
+/// The live component behind a packed handle that is known to name a T (it was packed from one): the
+/// generation check alone tells whether it is still there, so no type check is paid. nullptr when gone.
+template <class T>
+T* ResolveKnown(Engine& e, uint64_t packed) {
+    if (packed == 0) return nullptr;
+    Component* c =
+        detail::ResolveComponent(&e, static_cast<uint32_t>(packed >> 32), static_cast<uint32_t>(packed));
+    return static_cast<T*>(c);
+}
 /// Packs a world body id (0 for none).
 inline uint64_t EncodeBody(phys::BodyId id) {
     return id.IsNone() ? 0 : Encode(id.index, id.generation);

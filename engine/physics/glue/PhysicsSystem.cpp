@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ObjectStore.h"
 #include "engine/physics/glue/GlueHelpers.h"
 #include "engine_api/Engine.h"
 
@@ -241,6 +242,12 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
             next.push_back(glue::OwnerOf(*c));
 }
 
+PhysicsSystem::ObjectPose PhysicsSystem::PoseOf(SceneObject o) const {
+    const ObjectRecord* rec = engine_.store().Get(o.index(), o.generation());
+    if (rec && rec->parent == kNoIndex) return {rec->localPosition, rec->localRotation};
+    return {o.position(), o.rotation()};
+}
+
 int PhysicsSystem::bodyCount() const {
     auto* self = const_cast<PhysicsSystem*>(this);
     self->Sync();
@@ -277,7 +284,8 @@ void PhysicsSystem::MoveBody(Rigidbody& rb, const Vector3* position, const Quate
     if (rotation) p.rotation = rotation->Normalized();
     world_.SetPose(r->id, p);
     r->owner.SetPositionAndRotation(p.position, p.rotation);
-    r->lastWritten = {r->owner.position(), r->owner.rotation()};
+    r->lastWritten = PoseOf(r->owner);
+    r->resting = false;
 }
 
 // Before a step (and before queries): objects the game moved teleport their bodies (kinematic ones are
@@ -286,20 +294,22 @@ void PhysicsSystem::MoveBody(Rigidbody& rb, const Vector3* position, const Quate
 void PhysicsSystem::PushTransform(BodyRecord& r) {
     if (!r.live || !r.owner) return;
     if (!r.hasTarget) {
-        ObjectPose now{r.owner.position(), r.owner.rotation()};
+        ObjectPose now = PoseOf(r.owner);
         if (!(now == r.lastWritten)) {
             if (r.type == phys::BodyType::Kinematic)
                 world_.MoveKinematic(r.id, {now.position, now.rotation});
             else
                 world_.SetPose(r.id, {now.position, now.rotation});
             r.lastWritten = now;
+            r.resting = false;
         }
     }
+    const ObjectStore& store = engine_.store();
     for (ColliderEntry& e : r.colliders) {
-        int layer = e.object.layer();
-        if (layer != e.layer && e.object) {
-            world_.SetColliderLayer(e.id, layer);
-            e.layer = layer;
+        const ObjectRecord* o = store.Get(e.object.index(), e.object.generation());
+        if (o && o->layer != e.layer) {
+            world_.SetColliderLayer(e.id, o->layer);
+            e.layer = o->layer;
         }
     }
 }
@@ -327,14 +337,20 @@ phys::BodyId PhysicsSystem::SyncedBodyOf(const Rigidbody& rb) {
     return r->id;
 }
 
-// After a step: moving bodies carry their objects.
+// After a step: moving bodies carry their objects. A dynamic body that slept through the step kept its
+// pose (Bullet integrates awake bodies only, and every teleport wakes), so once its object holds that
+// pose it is skipped until it wakes or something else writes its object.
 void PhysicsSystem::PullTransforms() {
     for (BodyRecord& r : records_) {
-        if (!r.live || r.type == phys::BodyType::Static || !r.owner) continue;
+        if (!r.live || r.type == phys::BodyType::Static) continue;
+        bool asleep = r.type == phys::BodyType::Dynamic && world_.IsSleeping(r.id);
+        if (asleep && r.resting) continue;
+        if (!r.owner) continue;
+        r.resting = asleep;
         phys::Pose p = world_.GetPose(r.id);
         if (r.lastWritten.position == p.position && r.lastWritten.rotation == p.rotation) continue;
         r.owner.SetPositionAndRotation(p.position, p.rotation);
-        r.lastWritten = {r.owner.position(), r.owner.rotation()};
+        r.lastWritten = PoseOf(r.owner);
     }
 }
 
@@ -352,11 +368,12 @@ void PhysicsSystem::PhysicsStep(Engine& e, float dt) {
 void PhysicsSystem::AfterPhysics(Engine& e, float alpha) {
     for (BodyRecord& r : records_) {
         if (!r.live || r.type != phys::BodyType::Dynamic || !r.owner) continue;
-        auto* rb = glue::Resolve<Rigidbody>(engine_, Encode(r.rbIndex, r.rbGeneration));
+        auto* rb = glue::ResolveKnown<Rigidbody>(engine_, Encode(r.rbIndex, r.rbGeneration));
         if (!rb || rb->interpolation() != RigidbodyInterpolation::Interpolate) continue;
         phys::Pose p = world_.GetInterpolatedPose(r.id, alpha);
         r.owner.SetPositionAndRotation(p.position, p.rotation);
-        r.lastWritten = {r.owner.position(), r.owner.rotation()};
+        r.lastWritten = PoseOf(r.owner);
+        r.resting = false;
     }
 }
 

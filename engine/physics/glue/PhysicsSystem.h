@@ -87,6 +87,15 @@ class PhysicsSystem : public EngineSystem, public Physics {
         ObjectPose lastWritten;                  // the owner's pose as last read or written by physics
         bool hasTarget = false;
         ObjectPose target;  // kinematic goal of the next step
+        // A dynamic body that was asleep at the last pull, whose owner has had no pose written since but
+        // that pull's: while it sleeps, Bullet leaves its pose alone, so pulls can skip it.
+        bool resting = false;
+        // Whether the owner has contact handlers, as found for the owner's component list `listenSig`
+        // (and, within one dispatch stretch without handler calls, for epoch `listenEpoch`).
+        bool listens = false;
+        bool listenKnown = false;
+        uint64_t listenSig = 0;
+        uint64_t listenEpoch = 0;
         std::vector<ColliderEntry> colliders;
     };
     void Rebuild(SceneObject owner, std::vector<SceneObject>& next);
@@ -104,6 +113,10 @@ class PhysicsSystem : public EngineSystem, public Physics {
     void RestoreSprings();
     bool BuildSpring(SpringJoint& joint, phys::SpringId& out);
     RaycastHit MakeHit(const phys::RaycastHit& h);
+    /// The owner's pose as the game sees it, read straight from the store for root objects.
+    ObjectPose PoseOf(SceneObject o) const;
+    /// Whether the record's owner has a component that may handle contacts (cached, see BodyRecord).
+    bool Listens(BodyRecord& r);
     bool Wanted(uint64_t colliderUser) const;
     void Deliver(SceneObject receiver, phys::ContactPhase phase, const Collision* collision,
                  uint64_t otherCollider);
@@ -120,6 +133,7 @@ class PhysicsSystem : public EngineSystem, public Physics {
     std::vector<SpringEntry> springs_;
     bool rebuiltSinceSpringCheck_ = false;
     bool syncing_ = false;
+    uint64_t listenEpoch_ = 1;  // bumped whenever game code may have run since listeners were checked
 };
 
 }  // namespace eng

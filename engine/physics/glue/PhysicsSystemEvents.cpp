@@ -1,5 +1,6 @@
 // Contact and trigger calls after each step, and the springs of joint components.
 #include <algorithm>
+#include <span>
 
 #include "engine/core/ObjectStore.h"
 #include "engine/physics/glue/GlueHelpers.h"
@@ -30,7 +31,35 @@ bool HasListeners(Engine& e, SceneObject o) {
     return false;
 }
 
+// A value that changes whenever a component is added to or removed from `o`: component slots get a new
+// generation when freed, so the (index, generation) pairs name the component list.
+uint64_t ComponentListSignature(const ObjectStore& s, const ObjectRecord& o) {
+    uint64_t sig = o.components.size();
+    for (uint32_t ci : o.components) {
+        uint64_t x = (static_cast<uint64_t>(ci) << 32 | s.components[ci].generation) + 0x9e3779b97f4a7c15ull;
+        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+        x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+        sig += x ^ (x >> 31);
+    }
+    return sig;
+}
+
 }  // namespace
+
+bool PhysicsSystem::Listens(BodyRecord& r) {
+    if (r.listenEpoch == listenEpoch_) return r.listens;
+    const ObjectStore& s = engine_.store();
+    const ObjectRecord* o = s.Get(r.owner.index(), r.owner.generation());
+    if (!o) return false;
+    uint64_t sig = ComponentListSignature(s, *o);
+    if (!r.listenKnown || sig != r.listenSig) {
+        r.listens = HasListeners(engine_, r.owner);
+        r.listenSig = sig;
+        r.listenKnown = true;
+    }
+    r.listenEpoch = listenEpoch_;
+    return r.listens;
+}
 
 // Calls the phase's handler on every enabled component of `receiver`. Components are re-resolved one by
 // one because a handler may destroy or add components.
@@ -74,22 +103,36 @@ void PhysicsSystem::Deliver(SceneObject receiver, phys::ContactPhase phase, cons
 }
 
 void PhysicsSystem::DispatchContacts() {
+    std::span<const phys::ContactEvent> current = world_.ContactEvents();
+    if (current.empty()) return;
+    // Game code ran since the last dispatch, so component lists may have changed.
+    ++listenEpoch_;
+    // Plain bodies never handle contacts: most steps have no pair with a listener and stop here.
+    bool anyListener = false;
+    for (const phys::ContactEvent& ev : current) {
+        BodyRecord* ra = RecordOf(ev.bodyA);
+        BodyRecord* rb = RecordOf(ev.bodyB);
+        if (ra && rb && (Listens(*ra) || Listens(*rb))) {
+            anyListener = true;
+            break;
+        }
+    }
+    if (!anyListener) return;
     // Copies: handlers may query (and so rebuild bodies), which must not disturb the lists being read.
-    std::vector<phys::ContactEvent> events(world_.ContactEvents().begin(), world_.ContactEvents().end());
-    if (events.empty()) return;
+    std::vector<phys::ContactEvent> events(current.begin(), current.end());
     std::vector<phys::ContactPoint> points(world_.ContactPoints().begin(), world_.ContactPoints().end());
     for (const phys::ContactEvent& ev : events) {
-        auto* ca = glue::Resolve<Collider>(engine_, ev.colliderUserA);
-        auto* cb = glue::Resolve<Collider>(engine_, ev.colliderUserB);
-        if (Gone(ca) || Gone(cb)) continue;
         BodyRecord* ra = RecordOf(ev.bodyA);
         BodyRecord* rb = RecordOf(ev.bodyB);
         if (!ra || !rb) continue;
-        SceneObject objA = ra->owner, objB = rb->owner;
-        bool listenA = HasListeners(engine_, objA), listenB = HasListeners(engine_, objB);
+        bool listenA = Listens(*ra), listenB = Listens(*rb);
         if (!listenA && !listenB) continue;
-        Ref<Rigidbody> bodyA(glue::Resolve<Rigidbody>(engine_, Encode(ra->rbIndex, ra->rbGeneration)));
-        Ref<Rigidbody> bodyB(glue::Resolve<Rigidbody>(engine_, Encode(rb->rbIndex, rb->rbGeneration)));
+        auto* ca = glue::ResolveKnown<Collider>(engine_, ev.colliderUserA);
+        auto* cb = glue::ResolveKnown<Collider>(engine_, ev.colliderUserB);
+        if (Gone(ca) || Gone(cb)) continue;
+        SceneObject objA = ra->owner, objB = rb->owner;
+        Ref<Rigidbody> bodyA(glue::ResolveKnown<Rigidbody>(engine_, Encode(ra->rbIndex, ra->rbGeneration)));
+        Ref<Rigidbody> bodyB(glue::ResolveKnown<Rigidbody>(engine_, Encode(rb->rbIndex, rb->rbGeneration)));
         Ref<Collider> refA(ca), refB(cb);
         // Seen from one side: `sign` flips the world's B-toward-A normal and A's impulse and velocity.
         auto make = [&](Ref<Collider> self, Ref<Collider> other, SceneObject otherObj,
@@ -110,10 +153,12 @@ void PhysicsSystem::DispatchContacts() {
         if (listenA) {
             Collision forA = make(refA, refB, objB, bodyB, 1.0f);
             Deliver(objA, ev.phase, &forA, 0);
+            ++listenEpoch_;
         }
         if (!listenB || Gone(refA.get()) || Gone(refB.get())) continue;
         Collision forB = make(refB, refA, objA, bodyA, -1.0f);
         Deliver(objB, ev.phase, &forB, 0);
+        ++listenEpoch_;
     }
 }
 
