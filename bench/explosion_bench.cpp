@@ -1,12 +1,17 @@
 // Blast cost: the frame in which one blast reaches 2,000 resting bodies and the 60 frames after it,
 // against an ordinary frame of the same scene; and one blast taking apart a 500-piece structure.
 // Headless engine with real physics, the game's physics settings (step 0.01 s, gravity -100).
+// The 2,000-body case also runs the same scene and frame pattern on raw Bullet (raw_* counters): what a
+// frame costs when Bullet alone wakes and solves the same 2,000 bodies, with no engine around it.
 
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/physics/InstallPhysics.h"
 #include "engine_api/Audio.h"
@@ -57,16 +62,87 @@ double FrameMs(eng::Engine& e) {
     return Ms(Clock::now() - t0);
 }
 
+constexpr int kRestingBodies = 2000;
+
+eng::Vector3 RestingBoxPosition(int i) {
+    return {static_cast<float>(i % 45) * 1.5f - 33, 0.5f, static_cast<float>(i / 45) * 1.5f - 33};
+}
+
+// The same floor and boxes in a bare Bullet world with the engine's settings (10 solver iterations,
+// friction 0.6, the rigid body's default angular drag as Bullet damping), stepped the way the engine
+// steps: frames of 1/60 s, fixed steps of 0.01 s taken from an accumulator.
+struct RawRestingScene {
+    static constexpr float kStep = 0.01f;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btBoxShape floorShape{btVector3(200, 0.5f, 200)};
+    btBoxShape boxShape{btVector3(0.5f, 0.5f, 0.5f)};
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    double accumulator = 0;
+
+    btRigidBody* Add(float mass, btCollisionShape* shape, const btVector3& at) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_friction = 0.6f;
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        if (mass > 0) body->setDamping(0, 1.0f - std::pow(1.0f + 0.05f * kStep, -1.0f / kStep));
+        world.addRigidBody(body.get());
+        bodies.push_back(std::move(body));
+        return bodies.back().get();
+    }
+    RawRestingScene() {
+        world.setGravity(btVector3(0, -100, 0));
+        world.getSolverInfo().m_numIterations = 10;
+        Add(0, &floorShape, btVector3(0, -0.5f, 0));
+        for (int i = 0; i < kRestingBodies; ++i) {
+            eng::Vector3 p = RestingBoxPosition(i);
+            Add(1, &boxShape, btVector3(p.x, p.y, p.z));
+        }
+    }
+    ~RawRestingScene() {
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+    void Frame() {
+        accumulator += 1.0 / 60.0;
+        while (accumulator >= kStep - 1e-9) {
+            world.stepSimulation(kStep, 0, kStep);
+            accumulator -= kStep;
+        }
+    }
+    // The blast's push: an impulse from the centre lowered by the upwards bias, scaled by the falloff.
+    void Blast(btVector3 centre, float radius, float power, float upwardsBias) {
+        for (size_t i = 1; i < bodies.size(); ++i) {
+            btRigidBody* b = bodies[i].get();
+            btVector3 com = b->getCenterOfMassPosition();
+            float distance = (com - centre).length();
+            if (distance >= radius) continue;
+            btVector3 dir = com - (centre - btVector3(0, upwardsBias, 0));
+            b->activate(true);
+            b->applyCentralImpulse(dir.normalized() * (power * (1.0f - distance / radius)));
+        }
+    }
+};
+
+double RawFrameMs(RawRestingScene& s) {
+    auto t0 = Clock::now();
+    s.Frame();
+    return Ms(Clock::now() - t0);
+}
+
 void BM_BlastReaches2000RestingBodies(benchmark::State& state) {
-    double ordinary = 0, blast = 0, work = 0, after = 0, afterWorst = 0;
+    double ordinary = 0, blast = 0, work = 0, after = 0, afterWorst = 0, rawOrdinary = 0, rawBlast = 0;
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto e = MakeEngine();
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < kRestingBodies; ++i) {
             eng::SceneObject box = e->CreateObject("Box");
-            box.SetPosition(
-                {static_cast<float>(i % 45) * 1.5f - 33, 0.5f, static_cast<float>(i / 45) * 1.5f - 33});
+            box.SetPosition(RestingBoxPosition(i));
             box.AddComponent<eng::BoxCollider>();
             box.AddComponent<eng::Rigidbody>();
         }
@@ -96,8 +172,21 @@ void BM_BlastReaches2000RestingBodies(benchmark::State& state) {
         }
         after += s / 60;
         afterWorst = std::max(afterWorst, worst);
-        ++runs;
         e.reset();
+        // The same frames on raw Bullet: settle, 30 ordinary frames, the frame the blast object is
+        // added in, then the push and the frame after it.
+        auto raw = std::make_unique<RawRestingScene>();
+        for (int i = 0; i < 120; ++i) raw->Frame();
+        double rawSum = 0;
+        for (int i = 0; i < 30; ++i) rawSum += RawFrameMs(*raw);
+        rawOrdinary += rawSum / 30;
+        raw->Frame();
+        auto r0 = Clock::now();
+        raw->Blast(btVector3(0, 0, 0), 60, 40, 2);
+        raw->Frame();
+        rawBlast += Ms(Clock::now() - r0);
+        raw.reset();
+        ++runs;
         state.ResumeTiming();
     }
     state.counters["ordinary_ms"] = ordinary / runs;
@@ -106,6 +195,9 @@ void BM_BlastReaches2000RestingBodies(benchmark::State& state) {
     state.counters["blast_work_ms"] = work / runs;
     state.counters["after60_avg_ms"] = after / runs;
     state.counters["after60_worst_ms"] = afterWorst;
+    state.counters["raw_ordinary_ms"] = rawOrdinary / runs;
+    state.counters["raw_blast_ms"] = rawBlast / runs;
+    state.counters["raw_blast_vs_ordinary"] = rawBlast / rawOrdinary;
 }
 BENCHMARK(BM_BlastReaches2000RestingBodies)->Unit(benchmark::kMillisecond)->Iterations(3);
 
