@@ -14,8 +14,10 @@ repo=$(pwd)
 out=${XDG_DATA_HOME:-$HOME/.local/share}/sandbox/demo
 mkdir -p "$out"
 cd "$out"
+rm -rf "$out/data"  # every demo starts as a first visit
 # The offscreen video driver renders without a display, so the demo can leave screenshots behind;
-# where even that is unavailable the game falls back to a headless run by itself.
-SDL_VIDEODRIVER=offscreen "$repo/build/release/sandbox" --scene title --frames 600 --fixed-dt 0.0166667 \
+# where even that is unavailable the game falls back to a headless run by itself. Sound goes to
+# OpenAL's null output: a machine without a display rarely has speakers either.
+SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$repo/build/release/sandbox" --scene title --frames 600 --fixed-dt 0.0166667 \
   --data-dir "$out/data" --script "$repo/tools/demo.script" --report "$out/demo-report.json" "$@"
 echo "Demo finished: screenshots and the run report are in $out"
