@@ -35,7 +35,8 @@ void AddHoldButton(eng::Engine& e, const std::string& name, eng::SceneObject can
 eng::SceneObject BuildControlCanvas(eng::Engine& e, eng::Ref<game::mainCamera> camera) {
     eng::SceneObject canvas = e.CreateObject("ControlCanvas");
     canvas.AddComponent<eng::RectTransform>()->Stretch();
-    canvas.AddComponent<eng::Canvas>()->sortingOrder = 1;
+    // Below the heads-up canvas, so that open panels cover the joysticks and hold buttons.
+    canvas.AddComponent<eng::Canvas>()->sortingOrder = -1;
     AddJoystick(e, "Movement", canvas, {0, 0}, {36, kStickBottom});
     AddJoystick(e, "Rotate", canvas, {1, 0}, {-36, kStickBottom});
     constexpr float x = -36 - kStickSize - 8;

@@ -56,7 +56,7 @@ void BuildProps3Panel(eng::Engine& e, GameSceneContext& scene) {
                    },
                    {0.3f, 0.62f, 0.95f, 1});
     }
-    MakeButton(e, panel, "closeProps3", "CLOSE", {{0.5f, 0}, {0, 40}, {200, 50}},
+    MakeButton(e, panel, "closeProps3", "CLOSE", {{0.5f, 0}, {0, 12}, {200, 50}},
                [engine, context, panelAnimator] {
                    if (auto c = Controller(*engine, context); c && c->animatorProps3) {
                        c->OnButtonClick("closeProps3");

@@ -50,7 +50,7 @@ void MakeSlotButtons(eng::Engine& e, eng::SceneObject panel, const std::string& 
                      std::function<void(const std::string&)> onSlot) {
     for (int i = 1; i <= kSaveSlotCount; ++i) {
         std::string slot = SlotName(i);
-        float y = 130 - static_cast<float>(i - 1) * 64;
+        float y = 110 - static_cast<float>(i - 1) * 64;
         MakeButton(
             e, panel, prefix + std::to_string(i), "SLOT " + std::to_string(i),
             {{0.5f, 0.5f}, {-90, y}, {300, 54}}, [onSlot, slot] { onSlot(slot); }, kSlotColor);
@@ -103,7 +103,7 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
 
     // --- save panel (its dialogs are canvas children made after it, so they lie on top) ---
     eng::SceneObject savePanel =
-        MakePanel(e, canvas, "SavePanel", {{0.5f, 0.5f}, {0, 0}, {700, 480}}, kPanelColor);
+        MakePanel(e, canvas, "SavePanel", {{0.5f, 0.5f}, {0, 0}, {700, 560}}, kPanelColor);
     MakeLabel(e, savePanel, "SaveTitle", "<b>SAVE</b>", {{0.5f, 0.92f}, {0, 0}, {600, 56}}, 36);
     eng::SceneObject afterSave =
         MakePanel(e, canvas, "AfterSave", {{0.5f, 0.5f}, {0, 0}, {420, 200}}, kDialogColor);
@@ -122,7 +122,7 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
     });
     eng::SceneObject saveNamePanel = MakeSaveNamePanel(e, canvas);
     eng::Ref<game::SaveGamePanel> saveName = saveNamePanel.GetComponent<game::SaveGamePanel>();
-    MakeButton(e, savePanel, "OpenSaveName", "SAVE AS...", {{0.5f, 0.5f}, {210, 130}, {220, 54}},
+    MakeButton(e, savePanel, "OpenSaveName", "SAVE AS...", {{0.5f, 0.5f}, {210, 110}, {220, 54}},
                [saveNamePanel, saveName] {
                    auto* panel = saveName.get();
                    if (!panel) return;
@@ -145,7 +145,7 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
 
     // --- load panel ---
     eng::SceneObject loadPanel =
-        MakePanel(e, canvas, "LoadPanel", {{0.5f, 0.5f}, {0, 0}, {700, 480}}, kPanelColor);
+        MakePanel(e, canvas, "LoadPanel", {{0.5f, 0.5f}, {0, 0}, {700, 560}}, kPanelColor);
     MakeLabel(e, loadPanel, "LoadTitle", "<b>LOAD</b>", {{0.5f, 0.92f}, {0, 0}, {600, 56}}, 36);
     MakeSlotButtons(e, loadPanel, "LoadSlot", [saveLoad](const std::string& slot) {
         if (auto* s = saveLoad.get()) s->DoLoadScene(slot);
@@ -155,7 +155,7 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
         dialog.SetActive(false);  // "CloseLoadConfirm"
         if (auto* s = saveLoad.get()) s->ExeLoad();
     });
-    MakeButton(e, loadPanel, "LoadByName", "SAVED GAMES...", {{0.5f, 0.5f}, {210, 130}, {220, 54}}, [back] {
+    MakeButton(e, loadPanel, "LoadByName", "SAVED GAMES...", {{0.5f, 0.5f}, {210, 110}, {220, 54}}, [back] {
         if (auto* b = back.get()) b->LoadIntroScene();
     });
     MakeButton(
