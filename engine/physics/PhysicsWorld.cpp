@@ -485,7 +485,8 @@ PhysicsMemoryStats PhysicsWorld::MemoryStats() const {
     bytes +=
         w.contactEvents.capacity() * sizeof(ContactEvent) + w.triggerEvents.capacity() * sizeof(TriggerEvent);
     bytes += (w.contactPoints.capacity() + w.scratchPoints.capacity()) * sizeof(ContactPoint);
-    bytes += w.scratchRefs.capacity() * sizeof(Impl::PointRef) + w.scratchKeys.capacity() * sizeof(uint64_t);
+    bytes += (w.scratchRefs.capacity() + w.scratchRefsSorted.capacity()) * sizeof(Impl::PointRef) +
+             w.scratchKeys.capacity() * sizeof(uint64_t);
     bytes += w.scratchGroupStart.capacity() * sizeof(uint32_t);
     s.engineBytes = bytes;
     return s;

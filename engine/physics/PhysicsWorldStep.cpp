@@ -11,6 +11,36 @@ namespace eng::phys {
 
 using namespace physics;
 
+namespace {
+
+// Sorts point references by pair key, keeping discovery order within a key (they arrive in that
+// order). A least-significant-digit radix sort: stable, and it skips the byte positions in which all
+// keys agree, so the usual few thousand contacts take four linear passes instead of a comparison sort.
+template <class Ref>
+void SortByKey(std::vector<Ref>& refs, std::vector<Ref>& buffer) {
+    const size_t n = refs.size();
+    if (n < 64) {
+        std::sort(refs.begin(), refs.end(), [](const Ref& x, const Ref& y) {
+            return x.key != y.key ? x.key < y.key : x.order < y.order;
+        });
+        return;
+    }
+    uint64_t all = ~uint64_t{0}, any = 0;
+    for (const Ref& r : refs) all &= r.key, any |= r.key;
+    const uint64_t varying = all ^ any;
+    buffer.resize(n);
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFF) == 0) continue;
+        size_t count[257] = {};
+        for (const Ref& r : refs) ++count[((r.key >> shift) & 0xFF) + 1];
+        for (int d = 0; d < 256; ++d) count[d + 1] += count[d];
+        for (const Ref& r : refs) buffer[count[(r.key >> shift) & 0xFF]++] = r;
+        refs.swap(buffer);
+    }
+}
+
+}  // namespace
+
 void PhysicsWorld::Step() {
     Step(impl_->fixedStep);
 }
@@ -174,9 +204,7 @@ void PhysicsWorld::Impl::CollectEvents() {
         }
     }
 
-    std::sort(scratchRefs.begin(), scratchRefs.end(), [](const PointRef& x, const PointRef& y) {
-        return x.key != y.key ? x.key < y.key : x.order < y.order;
-    });
+    SortByKey(scratchRefs, scratchRefsSorted);
     scratchGroupStart.clear();
     for (size_t i = 0; i < scratchRefs.size(); ++i) {
         if (i == 0 || scratchRefs[i].key != scratchRefs[i - 1].key) {

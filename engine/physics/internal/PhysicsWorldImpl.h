@@ -107,6 +107,7 @@ struct PhysicsWorld::Impl {
         bool swapped;
     };
     std::vector<PointRef> scratchRefs;
+    std::vector<PointRef> scratchRefsSorted;  // radix sort buffer
     std::vector<ContactPoint> scratchPoints;
     std::vector<uint64_t> scratchKeys;
     std::vector<uint64_t> scratchTriggerKeys;
