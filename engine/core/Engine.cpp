@@ -232,57 +232,50 @@ void Engine::DontDestroyOnLoad(SceneObject obj) {
     if (obj) store_->objects[obj.root().index()].keepOnLoad = true;
 }
 
-SceneObject Engine::Find(std::string_view name) const {
-    const ObjectStore& s = *store_;
+namespace {
+// Handles of live scene objects (not templates, not being destroyed) that pass `keep`, in slot order;
+// stops after the first when `firstOnly`.
+template <class Pred>
+std::vector<SceneObject> Collect(const Engine& e, Pred keep, bool firstOnly) {
+    std::vector<SceneObject> out;
+    const ObjectStore& s = e.store();
     for (uint32_t i = 0; i < s.objects.size(); ++i) {
         const ObjectRecord& r = s.objects[i];
-        if (r.alive && !r.isTemplate && !r.destroying && r.activeInHierarchy && r.name == name)
-            return SceneObject(const_cast<Engine*>(this), i, r.generation);
+        if (!r.alive || r.isTemplate || r.destroying || !keep(r)) continue;
+        out.emplace_back(const_cast<Engine*>(&e), i, r.generation);
+        if (firstOnly) break;
     }
-    return {};
+    return out;
+}
+
+SceneObject First(std::vector<SceneObject> v) {
+    return v.empty() ? SceneObject{} : v.front();
+}
+}  // namespace
+
+SceneObject Engine::Find(std::string_view name) const {
+    return First(Collect(
+        *this, [&](const ObjectRecord& r) { return r.activeInHierarchy && r.name == name; }, true));
 }
 
 SceneObject Engine::FindWithTag(std::string_view tag) const {
-    const ObjectStore& s = *store_;
-    for (uint32_t i = 0; i < s.objects.size(); ++i) {
-        const ObjectRecord& r = s.objects[i];
-        if (r.alive && !r.isTemplate && !r.destroying && r.activeInHierarchy && r.tag == tag)
-            return SceneObject(const_cast<Engine*>(this), i, r.generation);
-    }
-    return {};
+    return First(Collect(
+        *this, [&](const ObjectRecord& r) { return r.activeInHierarchy && r.tag == tag; }, true));
 }
 
 std::vector<SceneObject> Engine::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<SceneObject> out;
-    const ObjectStore& s = *store_;
-    for (uint32_t i = 0; i < s.objects.size(); ++i) {
-        const ObjectRecord& r = s.objects[i];
-        if (r.alive && !r.isTemplate && !r.destroying && r.activeInHierarchy && r.tag == tag)
-            out.emplace_back(const_cast<Engine*>(this), i, r.generation);
-    }
-    return out;
+    return Collect(
+        *this, [&](const ObjectRecord& r) { return r.activeInHierarchy && r.tag == tag; }, false);
 }
 
 std::vector<SceneObject> Engine::AllObjects() const {
-    std::vector<SceneObject> out;
-    const ObjectStore& s = *store_;
-    for (uint32_t i = 0; i < s.objects.size(); ++i) {
-        const ObjectRecord& r = s.objects[i];
-        if (r.alive && !r.isTemplate && !r.destroying)
-            out.emplace_back(const_cast<Engine*>(this), i, r.generation);
-    }
-    return out;
+    return Collect(
+        *this, [](const ObjectRecord&) { return true; }, false);
 }
 
 std::vector<SceneObject> Engine::RootObjects() const {
-    std::vector<SceneObject> out;
-    const ObjectStore& s = *store_;
-    for (uint32_t i = 0; i < s.objects.size(); ++i) {
-        const ObjectRecord& r = s.objects[i];
-        if (r.alive && !r.isTemplate && !r.destroying && r.parent == kNoIndex && r.activeInHierarchy)
-            out.emplace_back(const_cast<Engine*>(this), i, r.generation);
-    }
-    return out;
+    return Collect(
+        *this, [](const ObjectRecord& r) { return r.parent == kNoIndex && r.activeInHierarchy; }, false);
 }
 
 size_t Engine::objectCount() const {
