@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSANDBOX_BENCH=OFF >/dev/null
+# Same configuration as tools/test.sh, so switching between the two never rebuilds everything.
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSANDBOX_WERROR=ON -DSANDBOX_BENCH=ON >/dev/null
 cmake --build build/release --target sandbox -j"$jobs"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/sandbox "$@"
