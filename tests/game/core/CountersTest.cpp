@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "GameRunSupport.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Widgets.h"
 #include "game/core/CubeController.h"
 #include "game/core/LimitController.h"
 #include "game/core/LimitText.h"
 #include "game/core/MaterialCounter.h"
+#include "support/GameRunSupport.h"
 
 namespace {
 

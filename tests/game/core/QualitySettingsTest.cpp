@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "GameRunSupport.h"
 #include "engine_api/Graphics.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Widgets.h"
+#include "support/GameRunSupport.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "GameRunSupport.h"
 #include "engine_api/Physics.h"
+#include "support/GameRunSupport.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "GameRunSupport.h"
 #include "engine_api/Animator.h"
 #include "engine_api/Ui.h"
+#include "support/GameRunSupport.h"
 
 namespace {
 

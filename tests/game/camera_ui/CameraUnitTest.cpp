@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameRunSupport.h"
 #include "engine_api/Tween.h"
 #include "game/camera_ui/mainCamera.h"
 #include "game/destruction/ShakeRequest.h"
+#include "support/GameRunSupport.h"
 
 namespace {
 

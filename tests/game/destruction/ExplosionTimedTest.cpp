@@ -12,7 +12,7 @@
 #include "game/destruction/Present.h"
 #include "game/destruction/SmartPhone.h"
 #include "game/destruction/TNT.h"
-#include "tests/game/ExplosionFixture.h"
+#include "tests/game/destruction/ExplosionFixture.h"
 
 namespace blasttest {
 namespace {

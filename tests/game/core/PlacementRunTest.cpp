@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "GameRunSupport.h"
+#include "support/GameRunSupport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine_api/RigidDemolition.h"
 #include "game/destruction/EnemyRay.h"
 #include "game/destruction/TNT.h"
-#include "tests/game/ExplosionFixture.h"
+#include "tests/game/destruction/ExplosionFixture.h"
 
 namespace blasttest {
 namespace {

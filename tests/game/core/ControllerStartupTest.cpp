@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "GameRunSupport.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Widgets.h"
+#include "support/GameRunSupport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameRunSupport.h"
+#include "support/GameRunSupport.h"
 
 namespace camtest {
 
