@@ -123,7 +123,8 @@ A physics destruction sandbox. Without options it opens a window on the title sc
   --data-dir DIR      where settings, saves and screenshots go
                       (default $XDG_DATA_HOME/sandbox or ~/.local/share/sandbox)
   --seed N            seed of the random number generator (default 0)
-  --script FILE       scripted input, one event per line: FRAME VERB ARGS...  (# starts a comment)
+  --script FILE       scripted input, one event per line: FRAME VERB ARGS...  (# at the start of a
+                      line or after a blank, outside quotes, starts a comment)
                         down X Y | move X Y | up          primary pointer, pixels from top-left
                         touch ID down|move|up X Y         a finger
                         key NAME                          press, release on the next frame
@@ -132,6 +133,8 @@ A physics destruction sandbox. Without options it opens a window on the title sc
                         click NAME                        press the interface element NAME
                                                           (NAME may hold spaces)
                         set NAME VALUE                    set a slider, toggle (0/1) or text field
+                                                          (VALUE "in quotes" may hold spaces and #,
+                                                          with \" and \\ for a quote and a backslash)
                         screenshot FILE | report FILE     at the end of that frame
                       FRAME counts from 1 (the first frame)
   --report FILE|-     at exit, write a JSON report of the game state (- for standard output)

@@ -10,16 +10,68 @@ namespace eng {
 
 namespace {
 
+// Words of a line; a double-quoted run (with \" and \\ escapes) belongs to the word it is in,
+// blanks included, and stays quoted in the word.
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
         size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        bool quoted = false;
+        for (; i < line.size(); ++i) {
+            char c = line[i];
+            if (quoted && c == '\\' && i + 1 < line.size()) {
+                ++i;
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (!quoted && (c == ' ' || c == '\t')) {
+                break;
+            }
+        }
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
+}
+
+// The line without its comment: a "#" starts one only at the start of the line or after a blank,
+// and never inside quotes (so "Button#2" and "a # b" in quotes stay whole). Sets `unterminated`
+// when a quote is left open.
+std::string_view StripComment(std::string_view line, bool& unterminated) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < line.size())
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+            unterminated = false;
+            return line.substr(0, i);
+        }
+    }
+    unterminated = quoted;
+    return line;
+}
+
+// A word that is one quoted run ("..."), unescaped into `out`; false when the word is not quoted.
+// Inside the quotes \" stands for a quote and \\ for a backslash; any other backslash stays.
+bool Unquote(std::string_view word, std::string& out) {
+    if (word.size() < 2 || word.front() != '"' || word.back() != '"') return false;
+    std::string_view inner = word.substr(1, word.size() - 2);
+    out.clear();
+    for (size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] == '"') return false;  // two quoted runs glued together: not one value
+        if (inner[i] == '\\' && i + 1 < inner.size() && (inner[i + 1] == '"' || inner[i + 1] == '\\')) {
+            out += inner[++i];
+        } else {
+            out += inner[i];
+        }
+    }
+    return true;
 }
 
 bool ParseFloat(std::string_view w, float& out) {
@@ -98,7 +150,10 @@ std::string ParseLine(const std::vector<std::string_view>& w, std::string_view r
     if (verb == "set") {
         ev.verb = ScriptVerb::Set;
         if (args < 2) return "'set' needs NAME VALUE";
-        ev.value = std::string(w.back());
+        if (w.back().find('"') == std::string_view::npos)
+            ev.value = std::string(w.back());
+        else if (!Unquote(w.back(), ev.value))
+            return "'set': value " + std::string(w.back()) + " is not one quoted text";
         std::string_view name = rest.substr(0, static_cast<size_t>(w.back().data() - rest.data()));
         while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
         ev.name = std::string(name);
@@ -125,8 +180,9 @@ ScriptParseResult ScriptParser::Parse(std::string_view text, const std::string& 
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNo;
-        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        bool unterminated = false;
+        line = StripComment(line, unterminated);
         auto words = SplitWords(line);
         if (words.empty()) continue;
         // Everything after the verb, trimmed: names that may hold spaces.
@@ -137,7 +193,9 @@ ScriptParseResult ScriptParser::Parse(std::string_view text, const std::string& 
         }
         ScriptEvent ev;
         ev.line = lineNo;
-        if (std::string e = ParseLine(words, rest, ev); !e.empty()) {
+        std::string e = unterminated ? "a quote is not closed" : std::string();
+        if (e.empty()) e = ParseLine(words, rest, ev);
+        if (!e.empty()) {
             result.events.clear();
             result.error = fileName + ":" + std::to_string(lineNo) + ": " + e;
             return result;

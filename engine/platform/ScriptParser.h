@@ -1,6 +1,7 @@
 #pragma once
-// Reads a scripted-run file: one event per line, `FRAME VERB ARGS...`, `#` starts a comment, blank
-// lines are skipped. The whole file is checked before anything runs.
+// Reads a scripted-run file: one event per line, `FRAME VERB ARGS...`; a `#` at the start of a line
+// or after a blank, outside double quotes, starts a comment; blank lines are skipped. `set` takes a
+// quoted VALUE with \" and \\ escapes. The whole file is checked before anything runs.
 
 #include <optional>
 #include <string>

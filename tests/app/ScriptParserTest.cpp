@@ -88,6 +88,8 @@ const BadLine kBadLines[] = {
     {"1 set Volume", "needs NAME VALUE"},
     {"1 screenshot", "needs a FILE"},
     {"1 report", "needs a FILE"},
+    {"1 set Field \"open", "quote is not closed"},
+    {"1 set Field \"a\"\"b\"", "not one quoted text"},
 };
 
 TEST(ScriptParser, RejectsMalformedLinesNamingFileAndLine) {
@@ -99,6 +101,52 @@ TEST(ScriptParser, RejectsMalformedLinesNamingFileAndLine) {
         EXPECT_EQ(r.error.rfind("run.txt:3: ", 0), 0u) << r.error;
         EXPECT_NE(r.error.find(bad.message), std::string::npos) << bad.line << " -> " << r.error;
     }
+}
+
+struct QuotedSet {
+    const char* line;
+    const char* name;
+    const char* value;
+};
+
+// Quoted values keep blanks and "#"; \" and \\ are a quote and a backslash; "#" starts a comment
+// only at the start of a line or after a blank outside quotes.
+TEST(ScriptParser, SetTakesQuotedValuesAndHashesOutsideComments) {
+    const QuotedSet cases[] = {
+        {"1 set SaveNameField \"my save\"", "SaveNameField", "my save"},
+        {"1 set SaveNameField \"a # b\"  # comment", "SaveNameField", "a # b"},
+        {"1 set Name Field \"say \\\"hi\\\" \\\\ end\"", "Name Field", "say \"hi\" \\ end"},
+        {"1 set Field \"\"", "Field", ""},
+        {"1 set Field c:\\dir", "Field", "c:\\dir"},
+        {"1 set Field Save#2", "Field", "Save#2"},
+        {"1 set Field#1 0.5 #note", "Field#1", "0.5"},
+    };
+    for (const QuotedSet& c : cases) {
+        auto r = ScriptParser::Parse(std::string(c.line) + "\n", "q.txt");
+        ASSERT_TRUE(r.ok()) << c.line << " -> " << r.error;
+        ASSERT_EQ(r.events.size(), 1u) << c.line;
+        EXPECT_EQ(r.events[0].verb, ScriptVerb::Set);
+        EXPECT_EQ(r.events[0].name, c.name) << c.line;
+        EXPECT_EQ(r.events[0].value, c.value) << c.line;
+    }
+    auto click = ScriptParser::Parse("2 click Craft #7\n3 click Button#2\n#4 up\n", "q.txt");
+    ASSERT_TRUE(click.ok()) << click.error;
+    ASSERT_EQ(click.events.size(), 2u);
+    EXPECT_EQ(click.events[0].name, "Craft");
+    EXPECT_EQ(click.events[1].name, "Button#2");
+}
+
+// Through the binary: a name with a blank and a "#" typed into the free-name save panel is saved.
+TEST(ScriptParser, BinaryTypesQuotedNameIntoSaveField) {
+    auto dir = apptest::TempDir();
+    apptest::WriteFile(dir / "s.txt",
+                       "2 click OpenSave\n"
+                       "4 click OpenSaveName\n"
+                       "20 set SaveNameField \"my # save\"  # typed with a blank and a hash\n"
+                       "22 click SaveNameButton\n");
+    auto r = apptest::RunSandbox(dir, "--headless --scene game --frames 30 --data-dir data --script s.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "my # save" / "level_storage.xml")) << r.err;
 }
 
 TEST(ScriptParser, UnreadableFileIsNamed) {
