@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
 #include "app/AppRunner.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Input.h"
+#include "support/AppTestSupport.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
 #include "app/CommandLine.h"
+#include "support/AppTestSupport.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
 #include "engine/platform/EngineFactory.h"
 #include "engine/platform/InputSystem.h"
+#include "support/AppTestSupport.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <charconv>
 
-#include "AppTestSupport.h"
 #include "engine/platform/EngineFactory.h"
 #include "engine/platform/JsonWriter.h"
 #include "engine/platform/Report.h"
+#include "support/AppTestSupport.h"
 
 namespace {
 

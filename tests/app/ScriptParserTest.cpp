@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
 #include "engine/platform/ScriptParser.h"
+#include "support/AppTestSupport.h"
 
 namespace {
 

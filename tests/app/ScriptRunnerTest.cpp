@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
 #include "engine/platform/EngineFactory.h"
 #include "engine/platform/ScriptParser.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Input.h"
 #include "engine_api/Ui.h"
+#include "support/AppTestSupport.h"
 
 namespace {
 

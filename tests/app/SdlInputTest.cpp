@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "AppTestSupport.h"
 #include "engine/core/NullSystems.h"
 #include "engine/platform/InputSystem.h"
 #include "engine_api/Engine.h"
+#include "support/AppTestSupport.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/AudioTestClips.h"
+#include "support/Fixture.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ using Bytes = std::vector<std::uint8_t>;
 // A per-test scratch folder, removed afterwards.
 class AudioClipFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("audio_clip_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = testsupport::TempDir("audio_clip"); }
     void TearDown() override { fs::remove_all(dir); }
     std::string Write(const std::string& name, const Bytes& bytes) {
         const fs::path path = dir / name;

@@ -8,29 +8,15 @@
 #include <vector>
 
 #include "engine_api/Engine.h"
+#include "support/Fixture.h"
 
 namespace coretest {
-
-inline std::string TempDir(const std::string& tag) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("sandbox_" + tag + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 class CoreTest : public ::testing::Test {
   protected:
     CoreTest() : engine(Options()) { engine.log().SetEcho(false); }
-    static eng::EngineOptions Options() {
-        eng::EngineOptions o;
-        o.dataDir = TempDir("core");
-        return o;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.RunFrame();
-    }
+    static eng::EngineOptions Options() { return testsupport::EngineOptionsFor("core"); }
+    void Frames(int n) { testsupport::Frames(engine, n); }
     /// Declared before the engine so that callbacks during the engine's teardown can still write.
     std::vector<std::string> log;
     eng::Engine engine;

@@ -18,21 +18,13 @@
 #include "engine_api/ParticleSystem.h"
 #include "engine_api/Physics.h"
 #include "engine_api/RigidDemolition.h"
+#include "support/Fixture.h"
 
 namespace fxtest {
 namespace {
 
 using eng::SceneObject;
 using eng::Vector3;
-
-std::string TempDir() {
-    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
-               (std::string("sandbox_fx_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 /// Records the objects it is told about by particle hits.
 class HitListener : public eng::ComponentT<HitListener> {
@@ -47,15 +39,9 @@ class FxTest : public ::testing::Test {
         engine.log().SetEcho(false);
         eng::InstallPhysics(engine);
     }
-    static eng::EngineOptions Options() {
-        eng::EngineOptions o;
-        o.dataDir = TempDir();
-        return o;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.RunFrame();
-    }
-    void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
+    static eng::EngineOptions Options() { return testsupport::EngineOptionsFor("fx"); }
+    void Frames(int n) { testsupport::Frames(engine, n); }
+    void Seconds(double s) { testsupport::Seconds(engine, s); }
     SceneObject MakeFloor() {
         SceneObject f = engine.CreateObject("Floor");
         f.SetPosition({0, -0.5f, 0});

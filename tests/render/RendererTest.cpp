@@ -6,6 +6,7 @@
 #include "DemoScene.h"
 #include "GlFixture.h"
 #include "engine/render/Screenshot.h"
+#include "support/Fixture.h"
 
 namespace eng::gfx::test {
 namespace {
@@ -43,8 +44,7 @@ TEST_F(RendererTest, DemoSceneHasSkyAboveFloorBelowAndDetail) {
     renderer->Render(list);
     ImageData img = Screenshot::Capture(kWidth, kHeight);
     ASSERT_TRUE(img.IsValid());
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "render_test";
-    std::filesystem::create_directories(dir);
+    std::filesystem::path dir = testsupport::TempDir("render");
     ASSERT_TRUE(Screenshot::WritePng((dir / "demo.png").string(), img));
     EXPECT_GT(std::filesystem::file_size(dir / "demo.png"), 1000u);
 

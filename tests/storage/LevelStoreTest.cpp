@@ -11,6 +11,7 @@
 #include "game/storage/AtomicFile.h"
 #include "game/storage/IPersistable.h"
 #include "game/storage/StorageContainer.h"
+#include "support/GameStatics.h"
 
 namespace storagetest {
 namespace {
@@ -319,7 +320,7 @@ TEST_F(LevelStore, OneInstanceSurvivesReloadsAndLaterCopiesRemoveThemselves) {
 TEST_F(LevelStore, ARestartOverTheSameDataDirectoryLoadsTheSave) {
     Place("CraftStone", {-3, 1.5f, 2}, eng::Quaternion::Euler(0, 90, 0), "CraftStone(Clone)1");
     ASSERT_TRUE(store().SaveGame("Slot1"));
-    game::createCube::ResetStatics();
+    testsupport::ResetGameStatics();  // a restart starts with fresh statics
     MakeEngine();
     ASSERT_TRUE(store().LoadGame("Slot1"));
     RunUntilLoaded();

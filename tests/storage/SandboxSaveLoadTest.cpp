@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/Fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,9 +56,7 @@ int IntAfter(const std::string& text, const std::string& key) {
 }
 
 TEST(SandboxSaveLoad, SlotSaveSurvivesARestart) {
-    fs::path dir = fs::temp_directory_path() / ("sandbox_storage_e2e_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = testsupport::TempDir("e2e");
     std::ofstream(dir / "place.txt")
         << "5 click openProps3\n20 click Craft (1)\n22 click Craft (5)\n"
            "25 click closeProps3\n"
@@ -91,9 +91,7 @@ TEST(SandboxSaveLoad, SlotSaveSurvivesARestart) {
 }
 
 TEST(SandboxSaveLoad, AnEmptySlotReloadsTheSceneAndWritesNothing) {
-    fs::path dir = fs::temp_directory_path() / ("sandbox_storage_e2e_empty_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = testsupport::TempDir("e2e");
     std::ofstream(dir / "load.txt") << "5 click OpenLoad\n10 click LoadSlot3\n15 click ConfirmLoad\n";
     ASSERT_EQ(
         RunSandbox(dir,

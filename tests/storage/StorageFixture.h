@@ -21,6 +21,7 @@
 #include "engine_api/Physics.h"
 #include "game/core/createCube.h"
 #include "game/storage/LevelManager.h"
+#include "support/Fixture.h"
 
 namespace storagetest {
 
@@ -49,21 +50,12 @@ inline void BuildStoreScene(eng::Engine& e) {
 class StorageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game::createCube::ResetStatics();
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("sandbox_storage_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
+        dataDir = testsupport::TempDir("storage");
         MakeEngine();
     }
     void TearDown() override {
         engine.reset();
         std::filesystem::remove_all(dataDir);
-        game::createCube::ResetStatics();
     }
 
     /// A new engine over the same data directory (a restart of the app), on scene "game".

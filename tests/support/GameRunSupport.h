@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestSupport.h"
 #include "content/Scenes.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/platform/EngineFactory.h"
@@ -23,6 +22,8 @@
 #include "game/core/GlobalVariables.h"
 #include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
+#include "support/AppTestSupport.h"
+#include "support/GameStatics.h"
 
 namespace gametest {
 
@@ -30,12 +31,7 @@ namespace gametest {
 /// the screen looks at about (0, 0, 4.3), so a cube laid there lands on (0, 0.55, 4).
 inline constexpr const char* kCentre = "640 360";
 
-/// Puts the game's process-wide statics back to their start values.
-inline void ResetGameStatics() {
-    game::createCube::ResetStatics();
-    game::GlobalVariables::ResetStatics();
-    game::TurretManager::ResetStatics();
-}
+using testsupport::ResetGameStatics;
 
 /// Stores that the sandbox's first-visit explanation was already shown, so that its panel does not
 /// cover the screen the tests point at.
@@ -165,9 +161,7 @@ class GameRun {
         engine.reset();
         ResetGameStatics();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->RunFrame();
-    }
+    void Frames(int n) { testsupport::Frames(*engine, n); }
     /// Pointer events for the next frame.
     void Down(eng::Vector2 p) {
         feed_->queued.push_back([p](eng::InputSystem& in) {

@@ -14,6 +14,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Input.h"
 #include "engine_api/Widgets.h"
+#include "support/Fixture.h"
 
 namespace uitest {
 
@@ -51,24 +52,13 @@ class FakeInput : public Input {
     Vector2 screenSize() const override { return screen; }
 };
 
-inline std::string TempDir() {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("sandbox_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 class UiTest : public ::testing::Test {
   protected:
     UiTest() : engine(Options()), ui(InstallUi(engine)) {
         engine.log().SetEcho(false);
         engine.SetInput(&input);
     }
-    static EngineOptions Options() {
-        EngineOptions o;
-        o.dataDir = TempDir();
-        return o;
-    }
+    static EngineOptions Options() { return testsupport::EngineOptionsFor("ui"); }
     /// Runs one frame, then clears the input flags that last one frame.
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) {

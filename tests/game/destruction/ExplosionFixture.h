@@ -17,6 +17,7 @@
 #include "game/core/createCube.h"
 #include "game/destruction/ExplosionForce.h"
 #include "game/destruction/IShakeCamera.h"
+#include "support/Fixture.h"
 
 namespace blasttest {
 
@@ -42,22 +43,11 @@ class SpawnMarker : public eng::ComponentT<SpawnMarker> {
     }
 };
 
-inline std::string TempDir() {
-    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
-               (std::string("sandbox_blast_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 class BlastTest : public ::testing::Test {
   protected:
-    BlastTest() : engine(Options()) {
+    BlastTest() : engine(testsupport::EngineOptionsFor("blast")) {
         engine.log().SetEcho(false);
         eng::InstallPhysics(engine);
-        game::GlobalVariables::ResetStatics();
-        game::createCube::ResetStatics();
         game::GlobalVariables::isShakeCamera = true;
         rig = engine.CreateObject("CameraRig");
         rig.SetTag("Camera");
@@ -66,19 +56,8 @@ class BlastTest : public ::testing::Test {
         cameraObject = engine.CreateObject("Main Camera", rig);
         cameraObject.SetTag("MainCamera");
     }
-    ~BlastTest() override {
-        game::GlobalVariables::ResetStatics();
-        game::createCube::ResetStatics();
-    }
-    static eng::EngineOptions Options() {
-        eng::EngineOptions o;
-        o.dataDir = TempDir();
-        return o;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.RunFrame();
-    }
-    void Seconds(double s) { Frames(static_cast<int>(std::lround(s / engine.options().fixedFrameTime))); }
+    void Frames(int n) { testsupport::Frames(engine, n); }
+    void Seconds(double s) { testsupport::Seconds(engine, s); }
 
     /// A static 100 x 1 x 100 slab whose top face is at y = 0.
     eng::SceneObject MakeFloor() {

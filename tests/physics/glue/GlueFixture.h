@@ -11,17 +11,9 @@
 #include "engine/physics/InstallPhysics.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Physics.h"
+#include "support/Fixture.h"
 
 namespace gluetest {
-
-inline std::string TempDir() {
-    auto dir =
-        std::filesystem::temp_directory_path() /
-        ("sandbox_physglue_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 /// Records contact and trigger calls as "enter:Other", "stay:Other", ... and fails on two calls for the
 /// same other object within one step.
@@ -59,18 +51,11 @@ class GlueTest : public ::testing::Test {
         engine.log().SetEcho(false);
         eng::InstallPhysics(engine);
     }
-    static eng::EngineOptions Options() {
-        eng::EngineOptions o;
-        o.dataDir = TempDir();
-        return o;
-    }
+    static eng::EngineOptions Options() { return testsupport::EngineOptionsFor("physglue"); }
     eng::Physics& physics() { return engine.physics(); }
 
     /// Runs whole frames covering `seconds` of game time.
-    void SimulateSeconds(float seconds) {
-        int frames = static_cast<int>(std::lround(seconds / engine.options().fixedFrameTime));
-        for (int i = 0; i < frames; ++i) engine.RunFrame();
-    }
+    void SimulateSeconds(float seconds) { testsupport::Seconds(engine, seconds); }
     /// A static 100 x 1 x 100 slab whose top face is at y = 0.
     eng::SceneObject MakeFloor(int layer = 0) {
         eng::SceneObject f = engine.CreateObject("Floor");

@@ -15,16 +15,9 @@
 #include "engine/render/glue/GraphicsSystem.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
+#include "support/Fixture.h"
 
 namespace gluetest {
-
-inline std::string TempDir(const std::string& tag) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("sandbox_" + tag + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 /// A camera object tagged "MainCamera" at `pos` looking at `target`.
 inline eng::Ref<eng::Camera> MakeCamera(eng::Engine& e, eng::Vector3 pos, eng::Vector3 target,
@@ -57,13 +50,7 @@ class HeadlessGraphics : public ::testing::Test {
         g.headless = true;
         EXPECT_TRUE(eng::InstallGraphics(engine, g));
     }
-    static eng::EngineOptions Options() {
-        eng::EngineOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.dataDir = TempDir("gfxh");
-        return o;
-    }
+    static eng::EngineOptions Options() { return testsupport::EngineOptionsFor("gfxh", kWidth, kHeight); }
     eng::Engine engine;
     eng::Graphics& graphics() { return engine.graphics(); }
 };
@@ -81,11 +68,8 @@ class WindowedGraphics : public ::testing::Test {
     }
 
     void SetUp() override {
-        dir = TempDir("gfxw");
-        eng::EngineOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.dataDir = dir;
+        eng::EngineOptions o = testsupport::EngineOptionsFor("gfxw", kWidth, kHeight);
+        dir = o.dataDir;
         engine = std::make_unique<eng::Engine>(o);
         engine->log().SetEcho(false);
         eng::GraphicsOptions g;
@@ -99,9 +83,7 @@ class WindowedGraphics : public ::testing::Test {
         ASSERT_NE(system, nullptr);
     }
     void TearDown() override { engine.reset(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->RunFrame();
-    }
+    void Frames(int n) { testsupport::Frames(*engine, n); }
 
     std::string dir;
     std::unique_ptr<eng::Engine> engine;

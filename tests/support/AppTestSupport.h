@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for driving the sandbox: temporary directories, files, and runs of the real binary.
+// Helpers for driving the sandbox binary: files in a test's temporary directory and runs of the real binary.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,20 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "support/Fixture.h"
+
 namespace apptest {
 
-/// A fresh, empty directory for the current test.
-inline std::filesystem::path TempDir(const std::string& tag = "") {
-    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name() + tag;
-    for (char& c : name)
-        if (c == '/') c = '_';
-    auto dir =
-        std::filesystem::temp_directory_path() / ("sandbox_app_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using testsupport::TempDir;
 
 inline void WriteFile(const std::filesystem::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
