@@ -4,6 +4,8 @@
 #include "content/demo/DemoScene.h"
 #include "content/destruction/DestructionContent.h"
 #include "content/game/GameScene.h"
+#include "content/herd/HerdContent.h"
+#include "content/herd/HerdScene.h"
 #include "content/storage/StorageContent.h"
 #include "content/title/TitleScene.h"
 #include "engine_api/Engine.h"
@@ -16,10 +18,12 @@ void RegisterScenes(eng::Engine& e) {
     RegisterStorageTemplates(e);
     RegisterDestructionTemplates(e);
     RegisterCameraUiTemplates(e);
+    RegisterHerdTemplates(e);
     e.scenes().AddScene("title", BuildTitleScene);
     e.scenes().AddScene("game", BuildGameScene);
     e.scenes().AddScene("demo", BuildDemoScene);
     e.scenes().AddScene("Intro", BuildIntroScene);
+    e.scenes().AddScene("herd", BuildHerdScene);
 }
 
 }  // namespace content

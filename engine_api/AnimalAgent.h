@@ -1,28 +1,103 @@
 #pragma once
-// A minimal animal agent of the herd simulation: hit points, a damage operation and death. On death
-// the agent stops, marks itself dead and tells every IAnimalDeathListener on its object once.
+// An animal of the herd simulation: hit points, damage and death (it falls on its side), and a small
+// herd life of its own. A living animal grazes, wanders near the others of its kind (same object name),
+// runs from alarms (blasts), and walks to food when called; its legs swing with the ground it covers.
+// On hurt it tells every IAnimalHurtListener on its object, on death every IAnimalDeathListener, once.
+//
+// The model's parts are found by child name at the first frame: "Leg0".."Leg3" (pivots at the hips,
+// swung about their local x axis; 0 and 3 step together, 1 and 2 opposite), "Head" (lowered while
+// grazing), "Tail" (wagged) and "Collider" (the mouth: what touches food, and what Disable switches
+// off). Missing parts are simply not animated. Living animals are moved by their transform; the box
+// collider on the object is the one the death pose rests on.
+
+#include <vector>
 
 #include "engine_api/Component.h"
+#include "engine_api/Math.h"
 
 namespace eng {
 
 class AnimalAgent : public ComponentT<AnimalAgent> {
   public:
-    AnimalAgent() { receivesUpdates_ = false; }
+    enum class State { Graze, Walk, Flee, ToFood, Dying, Dead };
+
     /// Hit points left.
     float hp = 100;
-    /// Lowers the hit points by `amount` (negative or not-a-number amounts are ignored); the agent
-    /// dies when they reach 0 or less. Damage after death is ignored.
+    /// Walking and running speed, units per second; turning speed, degrees per second.
+    float walkSpeed = 1.4f, runSpeed = 6, turnSpeed = 160;
+    /// Wander goals are drawn within this distance of the herd's centre.
+    float wanderRadius = 7;
+    /// Animals of the same kind closer than this count as one herd.
+    float herdRadius = 25;
+    /// Seconds of grazing between walks, drawn in [min, max].
+    float grazeMin = 2, grazeMax = 6;
+    /// Ground covered by one full leg cycle, and the legs' swing either way in degrees.
+    float stride = 1.2f, legSwing = 30;
+    /// Seconds an alarm keeps the animal running.
+    float fleeSeconds = 3;
+    /// Seconds the fall onto the side takes.
+    float fallSeconds = 0.6f;
+
+    /// Lowers the hit points by `amount` (negative or not-a-number amounts are ignored), tells the hurt
+    /// listeners, and lets the agent die when the hit points reach 0 or less. Damage after death is
+    /// ignored.
     void ApplyDamage(float amount);
     bool isDead() const { return dead_; }
-    /// Switches the agent's own handling off while its object stays shown.
-    void Disable() { SetEnabled(false); }
+    /// Switches the agent's own handling off (no more steps, the "Collider" child's collider and body
+    /// disabled) while its object stays shown.
+    void Disable();
     /// Total damage taken so far.
     float damageTaken() const { return damageTaken_; }
+    /// Walks to `target` (the food's object) until its mouth touches it; back to grazing once the target
+    /// is gone. Ignored once dead.
+    void GoToFood(SceneObject target);
+    /// Runs away from `from` for fleeSeconds (living animals that are not eating). Ignored once dead.
+    void Flee(Vector3 from);
+    State state() const { return state_; }
+    /// The object the agent walks to, or none.
+    SceneObject foodTarget() const { return food_; }
+
+    /// Alarms every living agent within `radius` of `center`: each runs from it. Returns how many.
+    static int Alarm(Engine& e, Vector3 center, float radius);
+
+    void Start() override;
+    void Update() override;
 
   private:
+    struct Leg {
+        SceneObject pivot;
+        Quaternion rest;
+        float phase = 0;
+    };
+    void FindParts();
+    void PickWanderGoal();
+    void StartGraze();
+    /// Turns toward `goal` and moves at `speed`; returns the horizontal distance left.
+    float Steer(Vector3 goal, float speed, float dt);
+    void Animate(float moved, float dt);
+    void StepFall(float dt);
+    void FollowGround();
+    Vector3 HerdCentre() const;
+
     bool dead_ = false;
     float damageTaken_ = 0;
+    State state_ = State::Graze;
+    float timer_ = 0;
+    float groundTimer_ = 0;
+    float cycle_ = 0;
+    float headBlend_ = 0;
+    float clock_ = 0;
+    Vector3 goal_;
+    Vector3 fleeFrom_;
+    SceneObject food_;
+    std::vector<Leg> legs_;
+    SceneObject head_, tail_, mouth_;
+    Quaternion headRest_, tailRest_;
+    // Death pose: from the standing pose to lying on the side.
+    Vector3 fallFrom_, fallTo_;
+    Quaternion fallFromRot_, fallToRot_;
+    float fallTime_ = 0;
+    bool partsFound_ = false;
 };
 
 }  // namespace eng

@@ -22,6 +22,8 @@ constexpr float kAnimalDamage = 20;
 constexpr float kAnimalReach = 7;
 constexpr float kNukeAnimalDamage = 100;
 constexpr float kTargetDamage = 100;
+/// Animals within this many blast radii run from a blast.
+constexpr float kAlarmRadii = 3;
 constexpr float kCountdownSlack = 1e-4f;
 
 /// The shake profile a blast asks for; empty for an unknown mode.
@@ -87,6 +89,8 @@ void ExplosionForce::Fire() {
     pendingDemolitions_.clear();
     for (const eng::Ref<eng::Collider>& c : _colliders)
         if (c && !c.gameObject().isDestroying()) PushCollider(c);
+    // Herds within a few blast radii run from it (after the damage, so the hurt are counted first).
+    eng::AnimalAgent::Alarm(e, _explosionPosition, radius * kAlarmRadii);
     PlayExplodeSound();
 }
 
