@@ -144,8 +144,11 @@ void ExplosionForce::TreatCollider(const eng::Ref<eng::Collider>& collider) {
 }
 
 void ExplosionForce::PushCollider(const eng::Ref<eng::Collider>& collider) {
-    // Force step: the body on the collider's own object only.
-    if (eng::Ref<eng::Rigidbody> rb = collider.gameObject().GetComponent<eng::Rigidbody>())
+    // Force step: the body on the collider's own object only; the spawning explosive's own body is
+    // left alone (a present would otherwise climb about 1,000 units on its ten bursts).
+    eng::SceneObject obj = collider.gameObject();
+    if (spawnedBy && obj == spawnedBy) return;
+    if (eng::Ref<eng::Rigidbody> rb = obj.GetComponent<eng::Rigidbody>())
         rb->AddExplosionForce(power, _explosionPosition, radius, upwardsBias, eng::ForceMode::Impulse);
 }
 

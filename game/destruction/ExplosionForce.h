@@ -37,6 +37,9 @@ class ExplosionForce : public eng::ComponentT<ExplosionForce> {
     bool isCraftBomb = false;
     std::vector<eng::AudioClip> nearSounds;
     std::vector<eng::AudioClip> farSounds;
+    /// The explosive that created this blast (set by SpawnDetonation); its own rigid body is not
+    /// pushed, so an explosive that stays in the world is not thrown by its own bursts.
+    eng::SceneObject spawnedBy;
 
     /// Fires the blast now, or starts the countdown when a delay is set.
     void Explode();

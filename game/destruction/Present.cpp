@@ -3,6 +3,7 @@
 #include "engine_api/Engine.h"
 #include "game/core/createCube.h"
 #include "game/destruction/DetonationNames.h"
+#include "game/destruction/SpawnDetonation.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void Present::Start() {
 
 void Present::Detonate(eng::Vector3 at) {
     ++count_;
-    if (detonate) engine().Instantiate(detonate, at, eng::Quaternion::Identity());
+    SpawnDetonation(engine(), detonate, at, gameObject());
 }
 
 eng::Coroutine Present::StartDeath() {

@@ -4,6 +4,7 @@
 #include "engine_api/Graphics.h"
 #include "game/core/createCube.h"
 #include "game/destruction/DetonationNames.h"
+#include "game/destruction/SpawnDetonation.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ eng::Coroutine TNT::ExplodeDetonator() {
     pos.x -= rng.Range(-0.4f, 0.4f);
     pos.z -= rng.Range(-0.4f, 0.4f);
     if (!detonate) detonate = engine().FindTemplate(kCraftDetonation);
-    if (detonate) engine().Instantiate(detonate, pos, eng::Quaternion::Identity());
+    SpawnDetonation(engine(), detonate, pos, gameObject());
     if (auto r = gameObject().GetComponent<eng::MeshRenderer>()) r->SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
     co_await eng::WaitForSeconds{4};
     createCube::materialCounter -= 1;

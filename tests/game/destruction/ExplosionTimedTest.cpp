@@ -270,5 +270,36 @@ TEST_F(BlastTest, TargetFlashRestartsFromBlackOnEveryHitAndEndsBlack) {
     EXPECT_EQ(flash(), eng::Color::Black());
 }
 
+// An explosive that stays in the world is not thrown by its own detonations; what lies beside it is.
+TEST_F(BlastTest, OwnDetonationsPushNeighboursButNotTheExplosive) {
+    MakeFloor();
+    for (const char* name : {"Detonator_Rocket_Korr", "DetonatorCraft_Korr"}) {
+        eng::SceneObject t = engine.CreateTemplate(name);
+        t.AddComponent<eng::AudioSource>();
+        auto force = t.AddComponent<game::ExplosionForce>();
+        force->radius = 8;
+        force->power = 60;
+        force->upwardsBias = 1;
+    }
+    eng::SceneObject present = MakeBox("Present(Clone)", {0, 0.5f, 0});
+    present.GetComponent<eng::Rigidbody>()->SetUseGravity(true);
+    present.AddComponent<game::Present>();
+    eng::SceneObject tnt = MakeBox("TNT(Clone)", {20, 0.5f, 0}, "Craft");
+    tnt.GetComponent<eng::Rigidbody>()->SetUseGravity(true);
+    tnt.AddComponent<game::TNT>();
+    eng::SceneObject presentNeighbour = MakeBox("Neighbour", {2, 0.5f, 0});
+    eng::SceneObject tntNeighbour = MakeBox("Neighbour", {22, 0.5f, 0});
+    Frames(1);
+    tnt.GetComponent<game::TNT>()->ExplodeTNT();
+    Seconds(3);
+    ASSERT_TRUE(tnt);
+    EXPECT_LT(tnt.position().y, 2.0f) << "the TNT block stays on the floor through its own blast";
+    EXPECT_GT(eng::Vector3::Distance(tntNeighbour.position(), {22, 0.5f, 0}), 5.0f);
+    Seconds(9);  // ten bursts by 13 s
+    ASSERT_TRUE(present);
+    EXPECT_LT(present.position().y, 2.0f) << "the present stays on the floor through its bursts";
+    EXPECT_GT(eng::Vector3::Distance(presentNeighbour.position(), {2, 0.5f, 0}), 5.0f);
+}
+
 }  // namespace
 }  // namespace blasttest
