@@ -6,6 +6,7 @@
 #include "content/core/HudContent.h"
 #include "content/core/SettingsPanelContent.h"
 #include "content/destruction/DestructionContent.h"
+#include "content/game/FarGround.h"
 #include "content/game/GameSceneContext.h"
 #include "content/storage/StorageContent.h"
 #include "engine_api/DemolitionManager.h"
@@ -23,18 +24,21 @@ namespace content {
 namespace {
 
 constexpr float kFloorSize = 200;
+/// The floor checker repeats every 4 units.
+constexpr float kFloorTile = 4;
 /// The clean-up volume: far below the floor and much wider, so nothing that leaves the floor by any
 /// edge falls past it.
 constexpr eng::Vector3 kDeletePlanePosition{0, -60, 0};
 constexpr eng::Vector3 kDeletePlaneSize{4000, 40, 4000};
 
 void BuildWorld(eng::Engine& e) {
-    eng::SceneObject floor =
-        eng::CreatePrimitive(e, eng::PrimitiveType::Cube, MakeFloorMaterial(kFloorSize / 4), "Floor");
+    eng::SceneObject floor = eng::CreatePrimitive(e, eng::PrimitiveType::Cube,
+                                                  MakeFloorMaterial(kFloorSize / kFloorTile), "Floor");
     floor.SetTag("Floor");
     floor.SetLocalScale({kFloorSize, 1, kFloorSize});
     floor.SetPosition({0, -0.5f, 0});
     if (auto r = floor.GetComponent<eng::MeshRenderer>()) r->castShadows = false;
+    BuildFarGround(e, kFloorTile);
 
     eng::SceneObject deletePlane = e.CreateObject("DeletePlane");
     deletePlane.SetTag("DeletePlane");
@@ -45,7 +49,9 @@ void BuildWorld(eng::Engine& e) {
     deletePlane.AddComponent<game::DeletePlane>();
 
     eng::SceneObject sun = e.CreateObject("Sun");
-    sun.SetRotation(eng::Quaternion::Euler(52, -38, 0));
+    // High and from the right, a little behind the camera: faces towards the player stay lit and the
+    // shadows fall to the left where the player sees them.
+    sun.SetRotation(eng::Quaternion::Euler(46, -64, 0));
     auto light = sun.AddComponent<eng::Light>();
     light->intensity = 1.05f;
 }

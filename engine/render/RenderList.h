@@ -30,6 +30,18 @@ struct AmbientLight {
     float intensity = 0.6f;
 };
 
+/// A light that shines from a point in all directions and fades out to nothing at its range
+/// (explosion flashes, muzzle flashes). No shadows.
+struct PointLight {
+    Vector3 position;
+    Color color = Color::White();
+    float intensity = 1.0f;
+    float range = 10.0f;  ///< world units
+};
+
+/// The most point lights one frame lights the scene with; the renderer keeps the nearest ones.
+inline constexpr int kMaxPointLights = 8;
+
 /// Linear distance fog.
 struct FogSettings {
     bool enabled = false;
@@ -79,6 +91,7 @@ struct RenderList {
     Color clearColor{0.2f, 0.25f, 0.3f};  ///< background when sky == SkyKind::Color
     DirectionalLight light;
     AmbientLight ambient;
+    std::vector<PointLight> pointLights;  ///< beyond kMaxPointLights, the farthest are dropped
     FogSettings fog;
     float time = 0.0f;  ///< seconds, animates clouds and stars
     std::vector<RenderInstance> instances;
@@ -92,6 +105,7 @@ struct RenderList {
         lines.clear();
         particles.clear();
         decals.clear();
+        pointLights.clear();
     }
 };
 

@@ -19,6 +19,7 @@ struct RenderStats {
     int batches = 0;          ///< mesh+material groups in the main pass
     int instances = 0;        ///< instances drawn in the main pass
     long long triangles = 0;  ///< triangles submitted in the main pass
+    int pointLights = 0;      ///< point lights that lit the frame (at most kMaxPointLights)
 };
 
 }  // namespace eng::gfx

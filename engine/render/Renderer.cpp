@@ -99,6 +99,7 @@ struct Renderer::Impl {
     std::vector<float> instanceData;
     std::vector<gfx::SpriteVertex> spriteData;
     std::vector<uint32_t> order;
+    std::vector<uint32_t> pointOrder;
 
     ~Impl() {
         meshes.ForEach([](MeshRecord& m) {
@@ -304,6 +305,7 @@ struct Renderer::Impl {
                     1.0f / size);
         glUniform1f(p.Location("uShadowDistance"),
                     std::max(std::min(list.light.shadowDistance, list.camera.farClip), 1.0f));
+        SetPointLights(p, list);
         bool fog = list.fog.enabled && settings.fog;
         glUniform4f(p.Location("uFog"), list.fog.start, list.fog.end, fog ? 1.0f : 0.0f, 0.0f);
         glUniform3f(p.Location("uFogColor"), list.fog.color.r, list.fog.color.g, list.fog.color.b);
@@ -312,6 +314,39 @@ struct Renderer::Impl {
             glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
             glActiveTexture(GL_TEXTURE0);
         }
+    }
+
+    // The nearest kMaxPointLights lights that reach the view's neighbourhood.
+    void SetPointLights(gfx::ShaderProgram& p, const RenderList& list) {
+        pointOrder.clear();
+        for (uint32_t i = 0; i < list.pointLights.size(); ++i) {
+            const PointLight& l = list.pointLights[i];
+            if (l.intensity > 0 && l.range > 0) pointOrder.push_back(i);
+        }
+        auto dist = [&](uint32_t i) {
+            const PointLight& l = list.pointLights[i];
+            return Vector3::Distance(l.position, list.camera.position) - l.range;
+        };
+        if (pointOrder.size() > static_cast<size_t>(kMaxPointLights)) {
+            std::partial_sort(pointOrder.begin(), pointOrder.begin() + kMaxPointLights, pointOrder.end(),
+                              [&](uint32_t a, uint32_t b) { return dist(a) < dist(b); });
+            pointOrder.resize(kMaxPointLights);
+        }
+        float pos[kMaxPointLights * 4] = {}, col[kMaxPointLights * 3] = {};
+        for (size_t k = 0; k < pointOrder.size(); ++k) {
+            const PointLight& l = list.pointLights[pointOrder[k]];
+            pos[k * 4 + 0] = l.position.x, pos[k * 4 + 1] = l.position.y, pos[k * 4 + 2] = l.position.z;
+            pos[k * 4 + 3] = l.range;
+            col[k * 3 + 0] = l.color.r * l.intensity, col[k * 3 + 1] = l.color.g * l.intensity;
+            col[k * 3 + 2] = l.color.b * l.intensity;
+        }
+        GLsizei n = static_cast<GLsizei>(pointOrder.size());
+        glUniform1i(p.Location("uPointCount"), n);
+        if (n > 0) {
+            glUniform4fv(p.Location("uPointPos"), n, pos);
+            glUniform3fv(p.Location("uPointColor"), n, col);
+        }
+        stats.pointLights = static_cast<int>(n);
     }
 
     void DrawBatch(Batch& b) {

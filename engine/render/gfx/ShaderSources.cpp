@@ -19,13 +19,10 @@ uniform float uShadowNormalOffset;
 uniform vec3 uCameraPos;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform vec4 uFog;           // start, end, enabled, unused
-uniform float uShadowDistance;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vAmbient;
-out vec2 vFogFade;           // fog amount, shadow fade-out
 flat out vec4 vTint;
 flat out vec4 vAdd;
 #if SHADOW_TAPS > 0
@@ -48,9 +45,11 @@ void main() {
     vec3 toCam = uCameraPos - world.xyz;
     float dist = length(toCam);
     float rim = 1.0 - max(dot(n, toCam / max(dist, 1e-4)), 0.0);
-    vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * (1.0 + rim * rim * rim * 0.2);
-    float fog = uFog.z > 0.5 ? clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
-    vFogFade = vec2(fog, clamp((dist - uShadowDistance * 0.8) / (uShadowDistance * 0.2), 0.0, 1.0));
+    // Ambient occlusion near the ground: the lowest unit above the floor plane sees less of the sky,
+    // which grounds stacks and makes contact visible even where the sun's shadow falls behind them.
+    // Upward faces (floors, tops) keep their full ambient.
+    float ao = mix(mix(0.55, 1.0, smoothstep(0.0, 1.2, world.y)), 1.0, max(n.y, 0.0));
+    vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * (1.0 + rim * rim * rim * 0.2) * ao;
 #if SHADOW_TAPS > 0
     vec4 sp = uLightViewProj * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
     vShadow = sp.xyz * 0.5 + 0.5;
@@ -64,7 +63,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vAmbient;
-in vec2 vFogFade;
 flat in vec4 vTint;
 flat in vec4 vAdd;
 #if SHADOW_TAPS > 0
@@ -79,11 +77,17 @@ uniform vec3 uLightDir;      // towards the light, normalised
 uniform vec3 uLightColor;    // colour times intensity
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
+uniform vec4 uFog;           // start, end, enabled, unused
+uniform float uShadowDistance;
 uniform vec2 uGloss;         // exponent, strength
 uniform float uUnlit;
+uniform int uPointCount;
+uniform vec4 uPointPos[8];   // position, range
+uniform vec3 uPointColor[8]; // colour times intensity
 layout(location = 0) out vec4 fragColor;
 
-float Lit() {
+// Distance terms are per pixel: large faces (the floor is one quad) would get them wrong per vertex.
+float Lit(float dist) {
 #if SHADOW_TAPS > 0
     float t = uShadowParams.y;
     vec3 c = clamp(vShadow, vec3(0.0), vec3(1.0));
@@ -97,7 +101,7 @@ float Lit() {
 #else
     float s = texture(uShadowMap, c);
 #endif
-    s = mix(s, 1.0, vFogFade.y);
+    s = mix(s, 1.0, clamp((dist - uShadowDistance * 0.8) / (uShadowDistance * 0.2), 0.0, 1.0));
     return mix(1.0, s, uShadowParams.x);
 #else
     return 1.0;
@@ -113,19 +117,28 @@ vec3 Tone(vec3 c) {
 void main() {
     vec4 base = uColor * vTint * texture(uTexture, vUv);
     vec3 color;
+    float dist = length(uCameraPos - vWorld);
     if (uUnlit > 0.5) {
         color = base.rgb;
     } else {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         float ndl = max(dot(n, uLightDir), 0.0);
-        float lit = Lit() * ndl;
+        float lit = Lit(dist) * ndl;
         vec3 h = normalize(uLightDir + normalize(uCameraPos - vWorld));
         float highlight = pow(max(dot(n, h), 0.0), uGloss.x) * uGloss.y;
-        color = Tone(base.rgb * (vAmbient + uLightColor * lit) + uLightColor * (highlight * lit));
+        vec3 points = vec3(0.0);
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 d = uPointPos[i].xyz - vWorld;
+            float len = length(d);
+            float k = clamp(1.0 - len / uPointPos[i].w, 0.0, 1.0);
+            points += uPointColor[i] * (k * k * max(dot(n, d / max(len, 1e-4)), 0.0));
+        }
+        color = Tone(base.rgb * (vAmbient + uLightColor * lit + points) + uLightColor * (highlight * lit));
     }
     color += uAdditive + vAdd.rgb;
-    color = mix(color, uFogColor, vFogFade.x);
+    float fog = uFog.z > 0.5 ? clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
+    color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
     fragColor = vec4(color, base.a);
 }
 )";

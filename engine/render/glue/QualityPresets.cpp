@@ -9,7 +9,7 @@ int ClampQualityLevel(int level) {
 GraphicsPreset QualityPreset(int level) {
     // Ordered by index, not by cost: 3 is the cheapest, 2 the richest.
     static constexpr GraphicsPreset kPresets[kQualityLevels] = {
-        {.shadowResolution = 0, .msaaSamples = 0, .renderScale = 0.75f, .softShadows = false},
+        {.shadowResolution = 512, .msaaSamples = 0, .renderScale = 0.75f, .softShadows = false},
         {.shadowResolution = 1024, .msaaSamples = 0, .renderScale = 1.0f, .softShadows = false},
         {.shadowResolution = 2048, .msaaSamples = 4, .renderScale = 1.0f, .softShadows = true},
         {.shadowResolution = 0, .msaaSamples = 0, .renderScale = 0.5f, .softShadows = false},

@@ -45,8 +45,25 @@ void CollectLight(const Engine& engine, const SceneLook& look, gfx::RenderList& 
     ForEachActiveComponent<Light>(engine, [&](Light& l) {
         if (!sun && l.type == LightType::Directional) sun = &l;
     });
+    // Flashes light their surroundings strongly at night; by day the sun drowns most of it.
+    const float pointScale = look.sky == SkyKind::Night ? 1.0f : 0.35f;
+    ForEachActiveComponent<Light>(engine, [&](Light& l) {
+        if (l.type != LightType::Point || l.intensity <= 0 || l.range <= 0) return;
+        gfx::PointLight& p = list.pointLights.emplace_back();
+        p.position = l.gameObject().position();
+        p.color = l.color;
+        p.intensity = l.intensity * pointScale;
+        p.range = l.range;
+    });
     list.light = DefaultLight(look.sky);
     if (!sun) return;
+    if (look.sky == SkyKind::Night) {
+        // Under the night sky the scene's sun stands in for the moon: the moon's direction and cool
+        // dim colour, as bright relative to its default as the scene's light is to a plain one.
+        list.light.intensity *= sun->intensity;
+        list.light.shadows = sun->shadows;
+        return;
+    }
     list.light.direction = sun->gameObject().forward().Normalized();
     list.light.color = sun->color;
     // The stand-in sun's 0.9 is what a light of intensity 1 means here.

@@ -5,10 +5,11 @@ namespace eng {
 gfx::DirectionalLight DefaultLight(SkyKind sky) {
     gfx::DirectionalLight l;
     if (sky == SkyKind::Night) {
-        l.direction = Vector3{-0.35f, -0.75f, 0.55f}.Normalized();
-        l.color = {0.62f, 0.72f, 1.0f};
-        l.intensity = 0.45f;
-        l.shadowStrength = 0.6f;
+        // The moon stands high on the left, opposite the day's sun, so night shadows fall the other way.
+        l.direction = Vector3{0.5f, -0.72f, 0.45f}.Normalized();
+        l.color = {0.55f, 0.66f, 1.0f};
+        l.intensity = 0.42f;
+        l.shadowStrength = 0.75f;
     } else {
         l.direction = Vector3{-0.45f, -0.75f, 0.5f}.Normalized();
         l.color = {1.0f, 0.95f, 0.86f};
@@ -40,11 +41,13 @@ Color AmbientColorOf(const SceneLook& look) {
 }
 
 gfx::FogSettings FogFor(SkyKind sky) {
+    // The haze takes the colour of the sky at the horizon (see the sky shader), so the ground fades
+    // into the sky without a seam; it thickens from 45 units and is complete at 260.
     gfx::FogSettings f;
     f.enabled = true;
-    f.start = 60.0f;
-    f.end = 320.0f;
-    if (sky == SkyKind::Night) f.color = {0.06f, 0.08f, 0.16f};
+    f.start = 45.0f;
+    f.end = 260.0f;
+    f.color = sky == SkyKind::Night ? Color{0.06f, 0.08f, 0.16f} : Color{0.72f, 0.84f, 0.96f};
     return f;
 }
 

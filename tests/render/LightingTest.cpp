@@ -1,0 +1,113 @@
+// Lighting read back from an offscreen GL context: shadows on a floor made of a single large quad,
+// point lights, and distance haze.
+#include <gtest/gtest.h>
+
+#include "GlFixture.h"
+#include "engine/render/CameraMath.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/Screenshot.h"
+
+namespace eng::gfx::test {
+namespace {
+
+class LightingTest : public GlFixture {
+  protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        if (!renderer) return;
+        floorMesh = renderer->CreateMesh(MeshFactory::Plane(400, 400, 1, 1));  // two triangles
+        box = renderer->CreateMesh(MeshFactory::Box());
+        Material g;
+        g.castShadows = false;
+        g.color = {0.8f, 0.8f, 0.8f, 1};
+        ground = renderer->CreateMaterial(g);
+        solid = renderer->CreateMaterial(Material{});
+        list.sky = SkyKind::Color;
+        list.camera.position = {0, 12, -12};
+        list.camera.rotation = Quaternion::Euler(45, 0, 0);
+        list.camera.viewportWidth = kWidth;
+        list.camera.viewportHeight = kHeight;
+        list.light.direction = Vector3{0, -1, 0};
+        list.instances.push_back({floorMesh, ground,
+                                  Matrix4x4::TRS({}, Quaternion::Identity(), Vector3::One()), Color::White(),
+                                  Color::Clear()});
+    }
+    // Mean brightness (0..1) of a 5x5 pixel patch around the screen point of `world`.
+    float Brightness(const ImageData& img, Vector3 world) const {
+        Vector3 s = WorldToScreenPoint(list.camera, world);
+        int cx = static_cast<int>(s.x), cy = static_cast<int>(s.y);
+        double sum = 0;
+        int n = 0;
+        for (int y = cy - 2; y <= cy + 2; ++y)
+            for (int x = cx - 2; x <= cx + 2; ++x) {
+                if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+                const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * img.width + x) * 4];
+                sum += (p[0] + p[1] + p[2]) / (3 * 255.0);
+                ++n;
+            }
+        return n ? static_cast<float>(sum / n) : -1;
+    }
+    ImageData Draw() {
+        renderer->Render(list);
+        return Screenshot::Capture(kWidth, kHeight);
+    }
+
+    MeshId floorMesh, box;
+    MaterialId ground, solid;
+    RenderList list;
+};
+
+TEST_F(LightingTest, ABoxShadowsALargeOneQuadFloorAtEveryShadowSetting) {
+    // A raised box so that its shadow shows on the floor beside, not under, its own footprint.
+    Matrix4x4 m = Matrix4x4::TRS({0, 3, 0}, Quaternion::Identity(), {2, 1, 2});
+    list.instances.push_back({box, solid, m, Color::White(), Color::Clear()});
+    list.light.direction = Vector3{0.0f, -1.0f, 0.6f}.Normalized();  // the shadow falls towards +z
+    for (int resolution : {512, 1024, 2048}) {
+        RenderSettings s;
+        s.shadowResolution = resolution;
+        s.softShadows = resolution == 2048;
+        renderer->SetSettings(s);
+        ImageData img = Draw();
+        ASSERT_TRUE(img.IsValid());
+        float shadowed = Brightness(img, {0, 0, 1.8f});
+        float open = Brightness(img, {4, 0, 1.8f});
+        EXPECT_LT(shadowed, open * 0.8f) << "shadow at " << resolution;
+    }
+}
+
+TEST_F(LightingTest, PointLightBrightensItsSurroundingsOnlyWithinItsRange) {
+    list.light.intensity = 0.05f;
+    list.ambient.intensity = 0.1f;
+    ImageData dark = Draw();
+    list.pointLights.push_back({{0, 1, 0}, {1, 0.7f, 0.4f, 1}, 4, 6});
+    ImageData lit = Draw();
+    EXPECT_GT(Brightness(lit, {0, 0, 0}), Brightness(dark, {0, 0, 0}) + 0.2f);
+    EXPECT_NEAR(Brightness(lit, {9, 0, 5}), Brightness(dark, {9, 0, 5}), 0.02f) << "beyond its range";
+    EXPECT_EQ(renderer->Stats().pointLights, 1);
+    for (int i = 0; i < 20; ++i) list.pointLights.push_back({{100.0f + i, 1, 0}, Color::White(), 1, 2});
+    Draw();
+    EXPECT_EQ(renderer->Stats().pointLights, kMaxPointLights) << "bounded, nearest kept";
+    ImageData bounded = Draw();
+    EXPECT_GT(Brightness(bounded, {0, 0, 0}), Brightness(dark, {0, 0, 0}) + 0.2f) << "the nearest is kept";
+}
+
+TEST_F(LightingTest, HazeTakesTheFogColourWithDistance) {
+    list.fog.enabled = true;
+    list.fog.color = {0.2f, 0.4f, 0.9f};
+    list.fog.start = 30;
+    list.fog.end = 90;
+    list.camera.rotation = Quaternion::Euler(20, 0, 0);
+    ImageData img = Draw();
+    const auto pixel = [&](Vector3 w) {
+        Vector3 s = WorldToScreenPoint(list.camera, w);
+        return &img.pixels[(static_cast<size_t>(s.y) * img.width + static_cast<int>(s.x)) * 4];
+    };
+    const uint8_t* near = pixel({0, 0, 5});
+    const uint8_t* far = pixel({0, 0, 110});
+    EXPECT_NEAR(far[0], 51, 8) << "far floor is the haze";
+    EXPECT_NEAR(far[2], 230, 8);
+    EXPECT_LT(std::abs(near[2] - near[0]), 30) << "near floor keeps its own grey";
+}
+
+}  // namespace
+}  // namespace eng::gfx::test
