@@ -70,20 +70,37 @@ Sounds LoadSounds() {
     return s;
 }
 
+/// The look of an explosion effect.
+struct EffectLook {
+    /// Size of the visuals (10 is full-sized).
+    float size = 10;
+    /// Multiplies the particle counts.
+    float detail = 1;
+    /// Seconds the effect object stays after its last explosion.
+    float destroyTime = 7;
+};
+
 /// The visuals and root component of an explosion-effect template.
-void AddEffect(SceneObject root, float size, float detail, float destroyTime) {
+void AddEffect(SceneObject root, const EffectLook& look) {
     auto blast = root.AddComponent<game::BlastEffect>();
-    blast->size = size;
-    blast->detail = detail;
-    blast->destroyTime = destroyTime;
+    blast->size = look.size;
+    blast->detail = look.detail;
+    blast->destroyTime = look.destroyTime;
     root.AddComponent<eng::ExplosionEffect>();
 }
 
+/// What one detonation template does: its camera shake, the force of its blast and the size of its look.
 struct BlastSettings {
-    game::ExplosionForce::ShakeMode shake;
-    float radius, power, upwardsBias;
-    bool craftBomb;
-    float effectSize;
+    game::ExplosionForce::ShakeMode shake = game::ExplosionForce::ShakeMode::Normal;
+    /// Reach of the blast, world units.
+    float radius = 0;
+    /// Impulse of the explosion force.
+    float power = 0;
+    float upwardsBias = 0;
+    /// Frees craft blocks and lights TNT.
+    bool craftBomb = false;
+    /// Size of the explosion visuals (10 is full-sized).
+    float effectSize = 10;
 };
 
 void RegisterDetonation(eng::Engine& e, const char* name, const BlastSettings& b, const Sounds& s) {
@@ -98,21 +115,20 @@ void RegisterDetonation(eng::Engine& e, const char* name, const BlastSettings& b
     force->isCraftBomb = b.craftBomb;
     force->nearSounds = s.nearClips;
     force->farSounds = s.farClips;
-    AddEffect(root, b.effectSize, 1, 7);
+    AddEffect(root, {.size = b.effectSize, .detail = 1, .destroyTime = 7});
 }
 
 void RegisterEffects(eng::Engine& e) {
-    struct EffectSize {
+    struct Effect {
         const char* name;
-        float size, detail;
+        EffectLook look;
     };
-    for (const EffectSize& effect :
-         {EffectSize{"Detonator", 10, 1}, EffectSize{"Detonator-Tiny", 4, 0.6f},
-          EffectSize{"DetonatorCraft", 8, 1}, EffectSize{"DetonatorMissileCraft", 5, 0.8f}}) {
-        SceneObject root = e.CreateTemplate(effect.name);
-        AddEffect(root, effect.size, effect.detail, 7);
-    }
-    e.FindTemplate("DetonatorMissileCraft").AddComponent<game::DetonatorMissileCraft>();
+    for (const Effect& effect : {Effect{game::kNormalEffect, {.size = 10, .detail = 1}},
+                                 Effect{game::kTinyEffect, {.size = 4, .detail = 0.6f}},
+                                 Effect{game::kCraftEffect, {.size = 8, .detail = 1}},
+                                 Effect{game::kMissileCraftEffect, {.size = 5, .detail = 0.8f}}})
+        AddEffect(e.CreateTemplate(effect.name), effect.look);
+    e.FindTemplate(game::kMissileCraftEffect).AddComponent<game::DetonatorMissileCraft>();
 }
 
 /// The missile: a probe particle released where the missile's falling body starts, falling with it
@@ -229,7 +245,7 @@ void RegisterTarget(eng::Engine& e) {
     wreck.AddComponent<eng::Rigidbody>()->SetMass(4);
 
     SceneObject burst = e.CreateTemplate("TargetRayBurst");
-    AddEffect(burst, 6, 1, 6);
+    AddEffect(burst, {.size = 6, .detail = 1, .destroyTime = 6});
 
     SceneObject target = e.CreateTemplate("TargetRay");
     target.SetTag("EnemyRay");
@@ -267,9 +283,21 @@ void RegisterDestructionTemplates(eng::Engine& e) {
     Sounds sounds = LoadSounds();
     RegisterEffects(e);
     RegisterDetonation(e, game::kRocketDetonation,
-                       {game::ExplosionForce::ShakeMode::Tiny, 6, 45, 1.5f, false, 8}, sounds);
+                       {.shake = game::ExplosionForce::ShakeMode::Tiny,
+                        .radius = 6,
+                        .power = 45,
+                        .upwardsBias = 1.5f,
+                        .craftBomb = false,
+                        .effectSize = 8},
+                       sounds);
     RegisterDetonation(e, game::kCraftDetonation,
-                       {game::ExplosionForce::ShakeMode::Normal, 8, 60, 2, true, 11}, sounds);
+                       {.shake = game::ExplosionForce::ShakeMode::Normal,
+                        .radius = 8,
+                        .power = 60,
+                        .upwardsBias = 2,
+                        .craftBomb = true,
+                        .effectSize = 11},
+                       sounds);
     ArmMissile(e);
     ArmBomb(e, sounds);
     RegisterCraftBlocks(e);

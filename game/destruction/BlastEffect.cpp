@@ -3,6 +3,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/ExplosionEffect.h"
 #include "game/core/GlobalVariables.h"
+#include "game/destruction/DetonationNames.h"
 #include "game/destruction/ShakeRequest.h"
 
 namespace game {
@@ -10,9 +11,12 @@ namespace game {
 void BlastEffect::Start() {
     if (GlobalVariables::isShakeCamera) {
         const std::string& name = gameObject().name();
-        if (name == "Detonator-Tiny(Clone)" || name == "DetonatorMissileCraft(Clone)")
+        auto copyOf = [&name](const char* templateName) {
+            return name == std::string(templateName) + "(Clone)";
+        };
+        if (copyOf(kTinyEffect) || copyOf(kMissileCraftEffect))
             RequestCameraShake(engine(), "Missile");
-        else if (name == "Detonator(Clone)" || name == "DetonatorCraft(Clone)")
+        else if (copyOf(kNormalEffect) || copyOf(kCraftEffect))
             RequestCameraShake(engine(), "Normal");
     }
     if (explodeOnStart) Explode();

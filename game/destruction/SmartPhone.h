@@ -1,26 +1,15 @@
 #pragma once
 // A phone that bursts: from its first frame in the scene it detonates three times after random waits
-// (the first 5-10 s in), then removes itself.
+// (the first 5-10 s in, then 1-5 s and 0.5-1.5 s later), then removes itself.
 
-#include "engine_api/Component.h"
-#include "engine_api/Coroutine.h"
-#include "engine_api/Math.h"
+#include "game/destruction/TimedBurst.h"
 
 namespace game {
 
-class SmartPhone : public eng::ComponentT<SmartPhone> {
+class SmartPhone : public eng::ComponentT<SmartPhone, TimedBurst> {
   public:
-    void Start() override;
-    /// Detonations created so far.
-    int detonationCount() const { return count_; }
-
-  private:
-    eng::Coroutine StartDeath();
-    void Detonate(eng::Vector3 at);
-    eng::SceneObject detonate;
-    float dir = 0.25f;
-    eng::Vector3 pos;
-    int count_ = 0;
+    /// The phone's schedule; the first blast 0.25 left of and below its centre.
+    SmartPhone();
 };
 
 }  // namespace game
