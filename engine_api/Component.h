@@ -2,12 +2,12 @@
 // Components: behaviour attached to scene objects, called by the engine at fixed moments, and Ref<T>,
 // the checked handle through which game code keeps a component between calls.
 
-#include <cassert>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine_api/Check.h"
 #include "engine_api/Coroutine.h"
 #include "engine_api/SceneObject.h"
 
@@ -146,7 +146,7 @@ class Ref {
     }
     T* operator->() const {
         T* p = get();
-        assert(p && "use of a destroyed component");
+        ENG_CHECK(p, nullptr);  // use of a destroyed component
         return p;
     }
     T& operator*() const { return *operator->(); }

@@ -5,7 +5,11 @@ cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 # Same configuration as tools/test.sh, so switching between the two never rebuilds everything.
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSANDBOX_WERROR=ON -DSANDBOX_BENCH=ON >/dev/null
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSANDBOX_WERROR=ON -DSANDBOX_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build build/release --target sandbox -j"$jobs"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/sandbox "$@"

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   libbullet-dev libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libimgui-dev libpugixml-dev libglm-dev libstb-dev libopenal-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a release build with warnings as errors, then (unless
-# SANDBOX_SKIP_SANITIZE=1) the same tests built with the address and undefined-behaviour sanitizers.
+# SANDBOX_SKIP_SANITIZE=1) the same tests in a debug build (checks abort) with the address and
+# undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 export SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSANDBOX_WERROR=ON -DSANDBOX_BENCH=ON >/dev/null
+# A compiler cache when there is one (tools/setup.sh installs it): a machine that keeps its cache
+# (~/.cache/ccache) between runs recompiles only what changed.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSANDBOX_WERROR=ON -DSANDBOX_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build build/release -j"$jobs"
 (cd build/release && ctest --output-on-failure -j"$jobs" --timeout 600)
 
 if [ "${SANDBOX_SKIP_SANITIZE:-0}" != 1 ]; then
-  cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANDBOX_SANITIZE=ON -DSANDBOX_WERROR=ON \
-    -DSANDBOX_BENCH=OFF >/dev/null
+  # A debug build, so ENG_CHECK aborts at a fault; -O1 keeps the sanitized physics tests fast.
+  cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
+    -DSANDBOX_SANITIZE=ON -DSANDBOX_WERROR=ON -DSANDBOX_BENCH=OFF "${launcher[@]}" >/dev/null
   cmake --build build/asan -j"$jobs"
   # Mesa and SDL keep allocations until exit; leaks are not what this build looks for.
   (cd build/asan && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -1,7 +1,6 @@
 #include "engine_api/AudioClip.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -10,6 +9,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/OggCodec.h"
 #include "engine/audio/WavCodec.h"
+#include "engine_api/Check.h"
 
 namespace eng {
 namespace {
@@ -171,7 +171,7 @@ std::span<const std::int16_t> AudioClip::Int16Samples() const {
 }
 
 float AudioClip::SampleAt(std::size_t index) const {
-    assert(data_ && index < FrameCount() * static_cast<std::size_t>(data_->channels));
+    ENG_CHECK(data_ && index < FrameCount() * static_cast<std::size_t>(data_->channels), 0.0f);
     if (data_->format == SampleFormat::Float32) return data_->floatSamples[index];
     return data_->intSamples[index] / 32768.0f;
 }

@@ -3,7 +3,6 @@
 #include <AL/al.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <vector>
 

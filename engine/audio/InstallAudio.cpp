@@ -1,17 +1,17 @@
 #include "engine/audio/InstallAudio.h"
 
-#include <cassert>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine_api/Check.h"
 #include "engine_api/Engine.h"
 
 namespace eng {
 
 void InstallAudio(Engine& engine, bool headless) {
-    assert(!engine.FindSystem<AudioSystem>() && "audio installed twice");
+    ENG_CHECK(!engine.FindSystem<AudioSystem>());  // installed twice
     AudioDeviceOptions options;
     options.output = headless ? AudioOutputRequest::Silent : AudioOutputRequest::Automatic;
     // The engine's log outlives its systems, so the device may write to it until it closes.

@@ -1,6 +1,6 @@
 #include "engine/platform/JsonWriter.h"
+#include "engine_api/Check.h"
 
-#include <cassert>
 #include <charconv>
 #include <cmath>
 
@@ -71,14 +71,15 @@ void JsonWriter::BeforeValue() {
         return;
     }
     if (stack_.empty()) return;
-    assert(!stack_.back().isObject && "a value inside an object needs a Key first");
+    // A value inside an object needs a Key first.
+    ENG_CHECK(!stack_.back().isObject);
     if (!stack_.back().empty) out_ += ',';
     stack_.back().empty = false;
     Newline();
 }
 
 void JsonWriter::Key(std::string_view key) {
-    assert(!stack_.empty() && stack_.back().isObject && !afterKey_);
+    ENG_CHECK(!stack_.empty() && stack_.back().isObject && !afterKey_);
     if (!stack_.back().empty) out_ += ',';
     stack_.back().empty = false;
     Newline();
@@ -100,7 +101,7 @@ void JsonWriter::BeginArray() {
 }
 
 void JsonWriter::Close(char c) {
-    assert(!stack_.empty() && !afterKey_);
+    ENG_CHECK(!stack_.empty() && !afterKey_);
     bool empty = stack_.back().empty;
     stack_.pop_back();
     if (!empty) Newline();
@@ -109,12 +110,12 @@ void JsonWriter::Close(char c) {
 }
 
 void JsonWriter::EndObject() {
-    assert(!stack_.empty() && stack_.back().isObject);
+    ENG_CHECK(!stack_.empty() && stack_.back().isObject);
     Close('}');
 }
 
 void JsonWriter::EndArray() {
-    assert(!stack_.empty() && !stack_.back().isObject);
+    ENG_CHECK(!stack_.empty() && !stack_.back().isObject);
     Close(']');
 }
 

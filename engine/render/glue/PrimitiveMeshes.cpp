@@ -1,9 +1,8 @@
 #include "engine/render/glue/PrimitiveMeshes.h"
 
-#include <cassert>
-
 #include "engine/render/MeshFactory.h"
 #include "engine/render/glue/MeshConversion.h"
+#include "engine_api/Check.h"
 
 namespace eng {
 
@@ -39,7 +38,7 @@ gfx::MeshData Build(PrimitiveType type) {
         case PrimitiveType::Quad:
             return Quad();
     }
-    assert(false && "unknown primitive type");
+    ENG_CHECK(!"unknown primitive type", MeshFactory::Box());
     return MeshFactory::Box();
 }
 
@@ -77,7 +76,7 @@ PrimitiveMeshes::PrimitiveMeshes() {
 
 const Mesh& PrimitiveMeshes::Get(PrimitiveType type) const {
     int i = static_cast<int>(type);
-    assert(i >= 0 && i < 8 && "unknown primitive type");
+    ENG_CHECK(i >= 0 && i < 8, meshes_[0]);  // an unknown primitive type reads as the cube
     return meshes_[i];
 }
 
