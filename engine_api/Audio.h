@@ -10,6 +10,7 @@
 namespace eng {
 
 class AudioDevice;
+class EngineAccess;
 
 /// Plays a clip (music-style, optionally looping) and overlapping one-shots. The sound voice is created on
 /// first use and freed with the component; template copies carry the settings, never the voice.
@@ -44,10 +45,11 @@ class AudioSource : public ComponentT<AudioSource> {
     void PlayOneShot(const AudioClip& c, float volumeScale = 1);
     void Start() override;
     void OnDisable() override;
-    /// The sound voice (index << 32 | generation); 0 until the source first plays.
-    uint64_t voiceId = 0;
 
   private:
+    friend class EngineAccess;
+    /// The sound voice (index << 32 | generation); 0 until the source first plays.
+    uint64_t voiceId_ = 0;
     /// The device holding the voice, creating the voice first when needed; nullptr without a sound system.
     AudioDevice* EnsureVoice();
     /// The device while the voice exists, else nullptr. Valid until the end of this call.

@@ -16,6 +16,7 @@ namespace eng {
 class Collider;
 struct Collision;
 class CloneMap;
+class EngineAccess;
 
 /// Base of every component. Derive through ComponentT<Self> so that template copies work.
 class Component {
@@ -73,17 +74,6 @@ class Component {
     void StopCoroutine(const std::string& name);
     void StopAllCoroutines();
 
-    // Engine bookkeeping; not for game code.
-    void EngineAttach(Engine* e, SceneObject o, uint32_t index, uint32_t generation) {
-        engine_ = e, object_ = o, index_ = index, generation_ = generation;
-    }
-    uint32_t engineIndex() const { return index_; }
-    uint32_t engineGeneration() const { return generation_; }
-    bool receivesUpdates() const { return receivesUpdates_; }
-    bool startCalled_ = false;
-    bool awakeCalled_ = false;
-    bool enableCalled_ = false;
-
   protected:
     Component() = default;
     Component(const Component& o) : receivesUpdates_(o.receivesUpdates_), enabled_(o.enabled_) {}
@@ -93,10 +83,17 @@ class Component {
     bool receivesUpdates_ = true;
 
   private:
+    // Engine bookkeeping, reached by the engine through EngineAccess (engine/core/EngineAccess.h).
+    friend class EngineAccess;
+    template <class T>
+    friend class Ref;
     Engine* engine_ = nullptr;
     SceneObject object_;
     uint32_t index_ = 0, generation_ = 0;
     bool enabled_ = true;
+    bool startCalled_ = false;
+    bool awakeCalled_ = false;
+    bool enableCalled_ = false;
 };
 
 /// CRTP helper that implements CloneComponent through the copy constructor.
@@ -126,9 +123,9 @@ class Ref {
     explicit Ref(T* c) {
         if (!c) return;
         Component* base = AsComponent(c);
-        engine_ = &base->engine();
-        index_ = base->engineIndex();
-        generation_ = base->engineGeneration();
+        engine_ = base->engine_;
+        index_ = base->index_;
+        generation_ = base->generation_;
     }
     /// Conversion between related component types (e.g. a derived class to its base).
     template <class U, class = std::enable_if_t<!std::is_same_v<U, T>>>

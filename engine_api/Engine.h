@@ -28,6 +28,7 @@ class Gui;
 class Ui;
 class EngineSystem;
 class ObjectStore;
+class EngineAccess;
 struct NullSystems;
 
 struct EngineOptions {
@@ -148,29 +149,15 @@ class Engine {
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // --- systems (engine internals and the platform layer) ---
-    void AddSystem(std::unique_ptr<EngineSystem> s);
-    template <class T>
-    T* FindSystem() const {
-        for (auto* s : SystemList())
-            if (auto* t = dynamic_cast<T*>(s)) return t;
-        return nullptr;
-    }
-    std::vector<EngineSystem*> SystemList() const;
-    void SetPhysics(Physics* p) { physics_ = p; }
-    void SetInput(Input* p) { input_ = p; }
-    void SetAudio(Audio* p) { audio_ = p; }
-    void SetGraphics(Graphics* p) { graphics_ = p; }
-    void SetGui(Gui* p) { gui_ = p; }
-    void SetUi(Ui* p) { ui_ = p; }
     /// Most physics steps one frame may run; the rest of a slow frame is dropped.
     int maxPhysicsStepsPerFrame = 8;
     /// Physics steps run in the last frame.
     int physicsStepsLastFrame() const { return stepsLastFrame_; }
-    ObjectStore& store() { return *store_; }
-    const ObjectStore& store() const { return *store_; }
 
   private:
+    // Subsystems and the object store, reached by the engine through EngineAccess
+    // (engine/core/EngineAccess.h).
+    friend class EngineAccess;
     EngineOptions options_;
     Time time_;
     Random random_;

@@ -13,6 +13,7 @@ namespace eng {
 class Rigidbody;
 class Collider;
 struct MeshData;
+class EngineAccess;
 
 /// Layer masks: bit n selects layer n.
 inline constexpr int kAllLayers = -1;
@@ -150,10 +151,10 @@ class Rigidbody : public ComponentT<Rigidbody> {
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Engine bookkeeping: the physics system's body id (index, generation), 0 when none.
-    uint64_t bodyId = 0;
-
   private:
+    friend class EngineAccess;
+    /// The physics system's body id (index << 32 | generation), 0 when none.
+    uint64_t bodyId_ = 0;
     float mass_ = 1, drag_ = 0, angularDrag_ = 0.05f;
     bool useGravity_ = true, isKinematic_ = false;
     RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
@@ -185,14 +186,17 @@ class Collider : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Engine bookkeeping: rebuilds the body that holds this collider after a shape change.
-    void ShapeChanged();
-    uint64_t bodyId = 0;
-
   protected:
+    /// Rebuilds the body that holds this collider after a shape change (the shape setters call it).
+    void ShapeChanged();
     Vector3 center_;
     bool isTrigger_ = false;
     float friction_ = 0.6f, bounciness_ = 0;
+
+  private:
+    friend class EngineAccess;
+    /// The body whose compound holds this collider (index << 32 | generation), 0 when none.
+    uint64_t bodyId_ = 0;
 };
 
 class BoxCollider : public ComponentT<BoxCollider, Collider> {
@@ -277,8 +281,11 @@ class SpringJoint : public ComponentT<SpringJoint> {
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// Engine bookkeeping: the world spring (index, generation), 0 when none.
-    uint64_t jointId = 0;
+
+  private:
+    friend class EngineAccess;
+    /// The world spring (index << 32 | generation), 0 when none.
+    uint64_t jointId_ = 0;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoiceId.h"
+#include "engine/core/EngineAccess.h"
 #include "engine_api/Audio.h"
 #include "engine_api/Engine.h"
 
@@ -30,14 +31,14 @@ AudioSource::AudioSource(const AudioSource& o)
       pitch_(o.pitch_) {}
 
 AudioSource::~AudioSource() {
-    if (auto device = device_.lock()) device->DestroyVoice(VoiceFromId(voiceId));
+    if (auto device = device_.lock()) device->DestroyVoice(VoiceFromId(voiceId_));
 }
 
 AudioDevice* AudioSource::VoiceDevice() const {
-    if (voiceId == 0) return nullptr;
+    if (voiceId_ == 0) return nullptr;
     auto device = device_.lock();
     // The system keeps its own owning pointer, so the raw pointer outlives this call.
-    return device && device->IsValid(VoiceFromId(voiceId)) ? device.get() : nullptr;
+    return device && device->IsValid(VoiceFromId(voiceId_)) ? device.get() : nullptr;
 }
 
 AudioDevice* AudioSource::EnsureVoice() {
@@ -48,7 +49,7 @@ AudioDevice* AudioSource::EnsureVoice() {
     AudioVoice voice = device.CreateVoice();
     if (voice.IsNone()) return nullptr;  // the device logged it; the source stays mute
     device_ = system->sharedDevice();
-    voiceId = VoiceToId(voice);
+    voiceId_ = VoiceToId(voice);
     device.SetVolume(voice, volume_);
     device.SetPitch(voice, pitch_);
     device.SetLoop(voice, loop);
@@ -59,38 +60,38 @@ AudioDevice* AudioSource::EnsureVoice() {
 
 void AudioSource::SetVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
-    if (AudioDevice* d = VoiceDevice()) d->SetVolume(VoiceFromId(voiceId), volume_);
+    if (AudioDevice* d = VoiceDevice()) d->SetVolume(VoiceFromId(voiceId_), volume_);
 }
 
 void AudioSource::SetPitch(float p) {
     pitch_ = std::clamp(p, 0.0f, kMaxPitch);
-    if (AudioDevice* d = VoiceDevice()) d->SetPitch(VoiceFromId(voiceId), pitch_);
+    if (AudioDevice* d = VoiceDevice()) d->SetPitch(VoiceFromId(voiceId_), pitch_);
 }
 
 void AudioSource::Play() {
     if (clip.IsEmpty()) return;
     AudioDevice* d = EnsureVoice();
     if (!d) return;
-    AudioVoice voice = VoiceFromId(voiceId);
+    AudioVoice voice = VoiceFromId(voiceId_);
     if (!(d->Clip(voice) == clip)) d->SetClip(voice, clip);
     d->SetLoop(voice, loop);
     d->Play(voice);
 }
 
 void AudioSource::Stop() {
-    if (AudioDevice* d = VoiceDevice()) d->Stop(VoiceFromId(voiceId));
+    if (AudioDevice* d = VoiceDevice()) d->Stop(VoiceFromId(voiceId_));
 }
 
 bool AudioSource::isPlaying() const {
     AudioDevice* d = VoiceDevice();
-    return d && d->IsPlaying(VoiceFromId(voiceId));
+    return d && d->IsPlaying(VoiceFromId(voiceId_));
 }
 
 void AudioSource::PlayOneShot(const AudioClip& c, float volumeScale) {
     if (c.IsEmpty()) return;
     AudioSystem* system = SystemOf(*this);
     if (!system || !EnsureVoice()) return;
-    system->PlayOneShot(VoiceFromId(voiceId), c, volumeScale);
+    system->PlayOneShot(VoiceFromId(voiceId_), c, volumeScale);
 }
 
 void AudioSource::Start() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/AudioVoiceId.h"
+#include "engine/core/EngineAccess.h"
 #include "engine_api/Engine.h"
 
 namespace eng {
@@ -39,7 +40,7 @@ void AudioSystem::EndFrame(Engine& engine) {
     // away without reaching the device, and drops the bookkeeping of freed ones.
     std::erase_if(tracked_, [this](const Tracked& t) {
         AudioSource* s = t.source.get();
-        if (!s || VoiceFromId(s->voiceId) != t.voice) {
+        if (!s || VoiceFromId(EngineAccess::VoiceId(*s)) != t.voice) {
             device_->DestroyVoice(t.voice);
             return true;
         }

@@ -1,5 +1,6 @@
 #include "engine_api/Component.h"
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/EngineInternal.h"
 #include "engine/core/ObjectStore.h"
 #include "engine_api/Engine.h"
@@ -7,7 +8,7 @@
 namespace eng {
 
 bool Component::IsValid() const {
-    return engine_ && engine_->store().GetComponent(index_, generation_) == this;
+    return engine_ && EngineAccess::Store(*engine_).GetComponent(index_, generation_) == this;
 }
 
 void Component::SetEnabled(bool on) {
@@ -22,35 +23,36 @@ bool Component::isActiveAndEnabled() const {
 
 void Component::StartCoroutine(Coroutine routine, std::string name) {
     if (!IsValid() || !object_.activeInHierarchy()) return;
-    engine_->store().coroutines.Start(*engine_, std::move(routine), index_, generation_, std::move(name));
+    EngineAccess::Store(*engine_).coroutines.Start(*engine_, std::move(routine), index_, generation_,
+                                                   std::move(name));
 }
 
 void Component::StopCoroutine(const std::string& name) {
-    if (IsValid()) engine_->store().coroutines.Stop(index_, generation_, &name);
+    if (IsValid()) EngineAccess::Store(*engine_).coroutines.Stop(index_, generation_, &name);
 }
 
 void Component::StopAllCoroutines() {
-    if (IsValid()) engine_->store().coroutines.Stop(index_, generation_, nullptr);
+    if (IsValid()) EngineAccess::Store(*engine_).coroutines.Stop(index_, generation_, nullptr);
 }
 
 namespace detail {
 
 Component* ResolveComponent(Engine* e, uint32_t index, uint32_t generation) {
-    return e->store().GetComponent(index, generation);
+    return EngineAccess::Store(*e).GetComponent(index, generation);
 }
 
 Component* AddComponentRaw(SceneObject obj, std::unique_ptr<Component> c) {
     Engine& e = *obj.engine();
-    ObjectStore& s = e.store();
+    ObjectStore& s = EngineAccess::Store(e);
     uint32_t ci = s.AllocComponent();
     ComponentRecord& cr = s.components[ci];
     cr.object = obj.index();
     cr.ptr = std::move(c);
     Component* raw = cr.ptr.get();
-    raw->EngineAttach(&e, obj, ci, cr.generation);
+    EngineAccess::Attach(*raw, &e, obj, ci, cr.generation);
     s.objects[obj.index()].components.push_back(ci);
     internal::UpdateComponentState(e, raw);
-    return s.GetComponent(ci, raw->engineGeneration()) ? raw : nullptr;
+    return s.GetComponent(ci, EngineAccess::Generation(*raw)) ? raw : nullptr;
 }
 
 void CollectChildren(SceneObject obj, bool includeInactive, std::vector<SceneObject>& out) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/EngineInternal.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/NullSystems.h"
@@ -56,16 +57,6 @@ Gui& Engine::gui() {
 }
 Ui& Engine::ui() {
     return ui_ ? *ui_ : nulls_->ui;
-}
-
-void Engine::AddSystem(std::unique_ptr<EngineSystem> s) {
-    systems_.push_back(std::move(s));
-}
-
-std::vector<EngineSystem*> Engine::SystemList() const {
-    std::vector<EngineSystem*> out;
-    for (auto& s : systems_) out.push_back(s.get());
-    return out;
 }
 
 // ---------------- objects ----------------
@@ -137,7 +128,7 @@ SceneObject InstantiateImpl(Engine& e, SceneObject original, SceneObject parent,
                             const Quaternion* rot) {
     if (!original || original.engine() != &e) return {};
     Engine* self = &e;
-    ObjectStore& s = e.store();
+    ObjectStore& s = EngineAccess::Store(e);
     // Copy the hierarchy breadth-first without calling anything yet.
     std::vector<SceneObject> from{original};
     for (size_t i = 0; i < from.size(); ++i)
@@ -169,7 +160,7 @@ SceneObject InstantiateImpl(Engine& e, SceneObject original, SceneObject parent,
             ComponentRecord& cr = s.components[nci];
             cr.object = ni;
             cr.ptr = std::move(copy);
-            cr.ptr->EngineAttach(self, dst, nci, cr.generation);
+            EngineAccess::Attach(*cr.ptr, self, dst, nci, cr.generation);
             s.objects[ni].components.push_back(nci);
             newComps.emplace_back(nci, cr.generation);
         }
@@ -221,7 +212,7 @@ void Engine::Destroy(SceneObject obj, float delay) {
 void Engine::Destroy(Component* c, float delay) {
     if (!c || !c->IsValid()) return;
     double due = time_.time() + (delay > 0 ? delay : 0);
-    store_->pendingDestroy.push_back({c->engineIndex(), c->engineGeneration(), true, due});
+    store_->pendingDestroy.push_back({EngineAccess::Index(*c), EngineAccess::Generation(*c), true, due});
 }
 
 void Engine::DestroyImmediate(SceneObject obj) {
@@ -238,7 +229,7 @@ namespace {
 template <class Pred>
 std::vector<SceneObject> Collect(const Engine& e, Pred keep, bool firstOnly) {
     std::vector<SceneObject> out;
-    const ObjectStore& s = e.store();
+    const ObjectStore& s = EngineAccess::Store(e);
     for (uint32_t i = 0; i < s.objects.size(); ++i) {
         const ObjectRecord& r = s.objects[i];
         if (!r.alive || r.isTemplate || r.destroying || !keep(r)) continue;
@@ -289,8 +280,10 @@ void Engine::RunStarts() {
     for (size_t i = 0; i < s.startQueue.size(); ++i) {
         auto [ci, gen] = s.startQueue[i];
         Component* c = s.GetComponent(ci, gen);
-        if (!c || c->startCalled_ || !c->enableCalled_ || s.components[ci].destroying) continue;
-        c->startCalled_ = true;
+        if (!c || EngineAccess::StartCalled(*c) || !EngineAccess::EnableCalled(*c) ||
+            s.components[ci].destroying)
+            continue;
+        EngineAccess::StartCalled(*c) = true;
         c->Start();
     }
     s.startQueue.clear();
@@ -303,7 +296,9 @@ void Engine::ForEachUpdating(F f) {
     for (size_t i = 0; i < n; ++i) {
         ComponentRecord& cr = s.components[i];
         Component* c = cr.ptr.get();
-        if (!c || cr.destroying || !c->receivesUpdates() || !c->startCalled_ || !c->enableCalled_) continue;
+        if (!c || cr.destroying || !EngineAccess::ReceivesUpdates(*c) || !EngineAccess::StartCalled(*c) ||
+            !EngineAccess::EnableCalled(*c))
+            continue;
         f(c);
     }
 }
@@ -345,11 +340,11 @@ void Engine::ProcessDestroys() {
             if (!c) continue;
             s.components[d.index].destroying = true;
             s.coroutines.Stop(d.index, d.generation, nullptr);
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
+            if (EngineAccess::EnableCalled(*c)) {
+                EngineAccess::EnableCalled(*c) = false;
                 c->OnDisable();
             }
-            if (c->awakeCalled_) c->OnDestroy();
+            if (EngineAccess::AwakeCalled(*c)) c->OnDestroy();
             if (!s.GetComponent(d.index, d.generation)) continue;
             auto& list = s.objects[s.components[d.index].object].components;
             std::erase(list, d.index);
@@ -386,7 +381,9 @@ void Engine::RunFrame() {
         size_t n = s.components.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = s.components[i].ptr.get();
-            if (c && c->enableCalled_ && c->startCalled_ && !s.components[i].destroying) c->OnGUI();
+            if (c && EngineAccess::EnableCalled(*c) && EngineAccess::StartCalled(*c) &&
+                !s.components[i].destroying)
+                c->OnGUI();
         }
     }
     for (auto& sys : systems_) sys->EndInterfacePass(*this);

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/EngineInternal.h"
 #include "engine/core/ObjectStore.h"
 #include "engine_api/Engine.h"
@@ -7,36 +8,36 @@
 namespace eng::internal {
 
 SceneObject Handle(Engine& e, uint32_t index) {
-    return SceneObject(&e, index, e.store().objects[index].generation);
+    return SceneObject(&e, index, EngineAccess::Store(e).objects[index].generation);
 }
 
 void UpdateComponentState(Engine& e, Component* c) {
-    ObjectStore& s = e.store();
-    uint32_t ci = c->engineIndex();
+    ObjectStore& s = EngineAccess::Store(e);
+    uint32_t ci = EngineAccess::Index(*c);
     const ComponentRecord& cr = s.components[ci];
     const ObjectRecord& o = s.objects[cr.object];
     if (o.isTemplate) return;
     bool objectActive = o.activeInHierarchy && !cr.destroying;
-    uint32_t gen = c->engineGeneration();
-    if (objectActive && !c->awakeCalled_) {
-        c->awakeCalled_ = true;
+    uint32_t gen = EngineAccess::Generation(*c);
+    if (objectActive && !EngineAccess::AwakeCalled(*c)) {
+        EngineAccess::AwakeCalled(*c) = true;
         c->Awake();
         if (!s.GetComponent(ci, gen)) return;
     }
     const ObjectRecord& o2 = s.objects[s.components[ci].object];
     bool want = o2.activeInHierarchy && c->enabled() && !s.components[ci].destroying;
-    if (want && !c->enableCalled_) {
-        c->enableCalled_ = true;
+    if (want && !EngineAccess::EnableCalled(*c)) {
+        EngineAccess::EnableCalled(*c) = true;
         c->OnEnable();
-        if (!c->startCalled_) s.startQueue.emplace_back(ci, gen);
-    } else if (!want && c->enableCalled_) {
-        c->enableCalled_ = false;
+        if (!EngineAccess::StartCalled(*c)) s.startQueue.emplace_back(ci, gen);
+    } else if (!want && EngineAccess::EnableCalled(*c)) {
+        EngineAccess::EnableCalled(*c) = false;
         c->OnDisable();
     }
 }
 
 void RefreshActivation(Engine& e, uint32_t index) {
-    ObjectStore& s = e.store();
+    ObjectStore& s = EngineAccess::Store(e);
     // Collect the subtree first: callbacks may create objects and move the storage.
     std::vector<uint32_t> order{index};
     for (size_t i = 0; i < order.size(); ++i)
@@ -59,14 +60,14 @@ void RefreshActivation(Engine& e, uint32_t index) {
             if (!s.Get(oi, gen)) break;
             Component* c = s.components[ci].ptr.get();
             if (!c) continue;
-            if (!active) s.coroutines.Stop(ci, c->engineGeneration(), nullptr);
+            if (!active) s.coroutines.Stop(ci, EngineAccess::Generation(*c), nullptr);
             UpdateComponentState(e, c);
         }
     }
 }
 
 void DestroyNow(Engine& e, uint32_t index) {
-    ObjectStore& s = e.store();
+    ObjectStore& s = EngineAccess::Store(e);
     if (index >= s.objects.size() || !s.objects[index].alive) return;
     std::vector<uint32_t> order{index};
     for (size_t i = 0; i < order.size(); ++i)
@@ -84,12 +85,12 @@ void DestroyNow(Engine& e, uint32_t index) {
             Component* c = s.components[ci].ptr.get();
             if (!c) continue;
             s.components[ci].destroying = true;
-            s.coroutines.Stop(ci, c->engineGeneration(), nullptr);
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
+            s.coroutines.Stop(ci, EngineAccess::Generation(*c), nullptr);
+            if (EngineAccess::EnableCalled(*c)) {
+                EngineAccess::EnableCalled(*c) = false;
                 c->OnDisable();
             }
-            if (c->awakeCalled_) c->OnDestroy();
+            if (EngineAccess::AwakeCalled(*c)) c->OnDestroy();
         }
     }
     // Detach the subtree root, then free everything. Children added during callbacks go too.
@@ -103,7 +104,7 @@ void DestroyNow(Engine& e, uint32_t index) {
     for (uint32_t oi : all) {
         for (uint32_t ci : s.objects[oi].components) {
             if (Component* c = s.components[ci].ptr.get())
-                s.coroutines.Stop(ci, c->engineGeneration(), nullptr);
+                s.coroutines.Stop(ci, EngineAccess::Generation(*c), nullptr);
             s.FreeComponent(ci);
         }
         if (!s.objects[oi].isTemplate) --s.liveSceneObjects;

@@ -1,5 +1,6 @@
 #include "engine_api/SceneManager.h"
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/EngineInternal.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/ObjectStore.h"
@@ -100,8 +101,8 @@ bool SceneManager::ProcessPending() {
 
 void SceneManager::LoadNow(int index) {
     if (index < 0 || index >= sceneCount()) return;
-    for (EngineSystem* s : engine_.SystemList()) s->SceneUnloading(engine_);
-    ObjectStore& st = engine_.store();
+    for (EngineSystem* s : EngineAccess::Systems(engine_)) s->SceneUnloading(engine_);
+    ObjectStore& st = EngineAccess::Store(engine_);
     for (uint32_t i = 0; i < st.objects.size(); ++i) {
         const ObjectRecord& r = st.objects[i];
         if (r.alive && !r.isTemplate && r.parent == kNoIndex && !r.keepOnLoad)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/EngineInternal.h"
 #include "engine/core/ObjectStore.h"
 #include "engine_api/Engine.h"
@@ -12,7 +13,7 @@ namespace {
 const std::string kEmpty;
 
 ObjectRecord* Rec(const SceneObject& o) {
-    return o.engine() ? o.engine()->store().Get(o.index(), o.generation()) : nullptr;
+    return o.engine() ? EngineAccess::Store(*o.engine()).Get(o.index(), o.generation()) : nullptr;
 }
 }  // namespace
 
@@ -89,7 +90,7 @@ void SceneObject::SetParent(SceneObject p, bool worldPositionStays) const {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
-    ObjectStore& s = engine_->store();
+    ObjectStore& s = EngineAccess::Store(*engine_);
     if (r->parent != kNoIndex) {
         auto& siblings = s.objects[r->parent].children;
         std::erase(siblings, index_);
@@ -240,7 +241,7 @@ std::vector<Component*> SceneObject::RawComponents() const {
     std::vector<Component*> out;
     auto* r = Rec(*this);
     if (!r) return out;
-    ObjectStore& s = engine_->store();
+    ObjectStore& s = EngineAccess::Store(*engine_);
     out.reserve(r->components.size());
     for (uint32_t ci : r->components)
         if (s.components[ci].ptr) out.push_back(s.components[ci].ptr.get());

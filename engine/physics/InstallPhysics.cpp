@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/physics/glue/PhysicsSystem.h"
 #include "engine_api/Check.h"
 #include "engine_api/Engine.h"
@@ -9,11 +10,11 @@
 namespace eng {
 
 void InstallPhysics(Engine& engine) {
-    ENG_CHECK(!engine.FindSystem<PhysicsSystem>());  // installed twice
+    ENG_CHECK(!EngineAccess::FindSystem<PhysicsSystem>(engine));  // installed twice
     auto system = std::make_unique<PhysicsSystem>(engine);
     PhysicsSystem* physics = system.get();
-    engine.AddSystem(std::move(system));
-    engine.SetPhysics(physics);
+    EngineAccess::AddSystem(engine, std::move(system));
+    EngineAccess::SetPhysics(engine, physics);
 }
 
 }  // namespace eng

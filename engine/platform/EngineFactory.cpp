@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/audio/InstallAudio.h"
+#include "engine/core/EngineAccess.h"
 #include "engine/physics/InstallPhysics.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/ScriptRunner.h"
@@ -33,10 +34,10 @@ std::unique_ptr<Engine> Build(const AppConfig& config, bool headless) {
     auto inputOwner = std::make_unique<InputSystem>(
         Vector2{static_cast<float>(config.width), static_cast<float>(config.height)});
     InputSystem* input = inputOwner.get();
-    engine->SetInput(input);
-    engine->AddSystem(std::move(inputOwner));
+    EngineAccess::SetInput(*engine, input);
+    EngineAccess::AddSystem(*engine, std::move(inputOwner));
     if (!config.script.empty())
-        engine->AddSystem(std::make_unique<ScriptRunner>(config.script, config.reportObjects));
+        EngineAccess::AddSystem(*engine, std::make_unique<ScriptRunner>(config.script, config.reportObjects));
     InstallPhysics(*engine);
 
     GraphicsOptions g;
@@ -47,7 +48,7 @@ std::unique_ptr<Engine> Build(const AppConfig& config, bool headless) {
     if (!InstallGraphics(*engine, g)) return nullptr;
     // The window's interface layer sees every SDL event the input reads. Both systems belong to the
     // engine and go away together.
-    if (auto* graphics = engine->FindSystem<GraphicsSystem>(); graphics && !headless)
+    if (auto* graphics = EngineAccess::FindSystem<GraphicsSystem>(*engine); graphics && !headless)
         input->AddSdlEventListener([graphics](const SDL_Event& e) { graphics->ProcessEvent(e); });
 
     InstallUi(*engine);  // after graphics, so the ImGui frame is open when widgets draw

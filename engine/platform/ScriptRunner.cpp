@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Report.h"
 #include "engine_api/Engine.h"
@@ -17,7 +18,7 @@ ScriptRunner::ScriptRunner(std::vector<ScriptEvent> events, bool reportObjects)
 }
 
 void ScriptRunner::BeginFrame(Engine& engine) {
-    InputSystem* input = engine.FindSystem<InputSystem>();
+    InputSystem* input = EngineAccess::FindSystem<InputSystem>(engine);
     if (!input) {
         if (next_ < events_.size()) engine.log().Error("script: no input system; the script is ignored");
         next_ = events_.size();

@@ -1,5 +1,6 @@
 #include "engine/render/InstallGraphics.h"
 
+#include "engine/core/EngineAccess.h"
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -10,8 +11,8 @@ namespace eng {
 
 namespace {
 void Install(Engine& engine, std::unique_ptr<GraphicsSystem> system) {
-    engine.SetGraphics(system.get());
-    engine.AddSystem(std::move(system));
+    EngineAccess::SetGraphics(engine, system.get());
+    EngineAccess::AddSystem(engine, std::move(system));
 }
 }  // namespace
 

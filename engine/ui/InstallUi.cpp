@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/ui/UiSystem.h"
 #include "engine_api/Engine.h"
 
@@ -10,9 +11,9 @@ namespace eng {
 UiSystem& InstallUi(Engine& engine) {
     auto sys = std::make_unique<UiSystem>(engine);
     UiSystem& ref = *sys;
-    engine.AddSystem(std::move(sys));
-    engine.SetUi(&ref);
-    engine.SetGui(&ref);
+    EngineAccess::AddSystem(engine, std::move(sys));
+    EngineAccess::SetUi(engine, &ref);
+    EngineAccess::SetGui(engine, &ref);
     return ref;
 }
 

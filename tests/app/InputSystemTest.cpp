@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/platform/EngineFactory.h"
 #include "engine/platform/InputSystem.h"
 #include "support/AppTestSupport.h"
@@ -19,7 +20,7 @@ class InputSystemTest : public ::testing::Test {
         c.dataDir = apptest::TempDir().string();
         engine = eng::CreateEngine(c);
         engine->log().SetEcho(false);
-        in = engine->FindSystem<eng::InputSystem>();
+        in = eng::EngineAccess::FindSystem<eng::InputSystem>(*engine);
     }
     /// Starts a new frame of input (the edges of the previous one end).
     void NextFrame() { in->BeginFrame(*engine); }

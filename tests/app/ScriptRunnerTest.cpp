@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/platform/EngineFactory.h"
 #include "engine/platform/ScriptParser.h"
 #include "engine_api/Engine.h"
@@ -66,7 +67,7 @@ class ScriptRunnerTest : public ::testing::Test {
         engine = eng::CreateEngine(c);
         engine->log().SetEcho(false);
         engine->log().AddListener([this](eng::LogLevel, const std::string& l) { logLines.push_back(l); });
-        engine->SetUi(&ui);
+        eng::EngineAccess::SetUi(*engine, &ui);
         engine->scenes().AddScene("probe", [this](eng::Engine& e) {
             e.CreateObject("Probe").AddComponent<InputProbe>()->out = &seen;
             ui.button = e.CreateObject("Play Button");

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/NullSystems.h"
 #include "engine/platform/InputSystem.h"
 #include "engine_api/Engine.h"
@@ -33,9 +34,9 @@ class SdlInputTest : public ::testing::Test {
         engine.log().SetEcho(false);
         auto in = std::make_unique<eng::InputSystem>(eng::Vector2{800, 600});
         input = in.get();
-        engine.SetInput(input);
-        engine.SetGraphics(&graphics);
-        engine.AddSystem(std::move(in));
+        eng::EngineAccess::SetInput(engine, input);
+        eng::EngineAccess::SetGraphics(engine, &graphics);
+        eng::EngineAccess::AddSystem(engine, std::move(in));
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }

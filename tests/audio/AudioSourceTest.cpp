@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoiceId.h"
 #include "engine/audio/InstallAudio.h"
+#include "engine/core/EngineAccess.h"
 #include "engine_api/Audio.h"
 #include "engine_api/Engine.h"
 
@@ -20,7 +21,7 @@ class AudioSourceTest : public coretest::CoreTest {
   protected:
     AudioSourceTest() {
         eng::InstallAudio(engine, true);
-        system = engine.FindSystem<eng::AudioSystem>();
+        system = eng::EngineAccess::FindSystem<eng::AudioSystem>(engine);
     }
     /// A source on a new object; with `playOnAwake` it starts on the first frame.
     Ref<AudioSource> MakeSource(float seconds, bool loop, bool playOnAwake = true) {
@@ -30,7 +31,9 @@ class AudioSourceTest : public coretest::CoreTest {
         src->playOnAwake = playOnAwake;
         return src;
     }
-    eng::AudioVoice Voice(const Ref<AudioSource>& s) const { return eng::VoiceFromId(s->voiceId); }
+    eng::AudioVoice Voice(const Ref<AudioSource>& s) const {
+        return eng::VoiceFromId(eng::EngineAccess::VoiceId(*s));
+    }
     eng::AudioSystem* system = nullptr;
 };
 
@@ -48,7 +51,7 @@ TEST_F(AudioSourceTest, InstallsSilentSystemAsEngineAudio) {
 TEST_F(AudioSourceTest, PlayOnAwakeStartsInStartAndEndsAfterTheClip) {
     auto src = MakeSource(0.25f, false);
     EXPECT_FALSE(src->isPlaying());
-    EXPECT_EQ(src->voiceId, 0u) << "the voice is created on first use";
+    EXPECT_EQ(eng::EngineAccess::VoiceId(*src), 0u) << "the voice is created on first use";
     Frames(1);
     EXPECT_TRUE(src->isPlaying());
     Frames(10);
@@ -169,14 +172,14 @@ TEST_F(AudioSourceTest, CopiesCarrySettingsButGetTheirOwnVoice) {
     eng::SceneObject clone = engine.Instantiate(original.gameObject());
     auto copy = clone.GetComponent<AudioSource>();
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->voiceId, 0u);
+    EXPECT_EQ(eng::EngineAccess::VoiceId(*copy), 0u);
     EXPECT_TRUE(copy->clip == original->clip);
     EXPECT_TRUE(copy->loop && copy->playOnAwake);
     EXPECT_FLOAT_EQ(copy->volume(), 0.3f);
     EXPECT_FLOAT_EQ(copy->pitch(), 1.5f);
     Frames(1);
     EXPECT_TRUE(copy->isPlaying());
-    EXPECT_NE(copy->voiceId, original->voiceId);
+    EXPECT_NE(eng::EngineAccess::VoiceId(*copy), eng::EngineAccess::VoiceId(*original));
     original->Stop();
     EXPECT_TRUE(copy->isPlaying());
     EXPECT_FLOAT_EQ(system->device().Volume(Voice(copy)), 0.3f);
@@ -210,7 +213,7 @@ TEST_F(NullAudioTest, SourcesKeepTheirSettingsAndStayMute) {
     src->Play();
     src->PlayOneShot(src->clip);
     EXPECT_FALSE(src->isPlaying());
-    EXPECT_EQ(src->voiceId, 0u);
+    EXPECT_EQ(eng::EngineAccess::VoiceId(*src), 0u);
     EXPECT_EQ(engine.audio().oneShotsPlayed(), 0);
     EXPECT_FLOAT_EQ(src->volume(), 0.4f);
     EXPECT_FLOAT_EQ(src->pitch(), 2);

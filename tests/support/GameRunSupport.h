@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/Scenes.h"
+#include "engine/core/EngineAccess.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/platform/EngineFactory.h"
 #include "engine/platform/InputSystem.h"
@@ -131,7 +132,7 @@ inline GameReport RunGame(const std::string& script, int frames, const std::stri
 class PointerFeed : public eng::EngineSystem {
   public:
     void BeginFrame(eng::Engine& e) override {
-        auto* in = e.FindSystem<eng::InputSystem>();
+        auto* in = eng::EngineAccess::FindSystem<eng::InputSystem>(e);
         if (!in) return;
         for (auto& f : queued) f(*in);
         queued.clear();
@@ -153,7 +154,7 @@ class GameRun {
         engine = eng::CreateEngine(config);
         auto feed = std::make_unique<PointerFeed>();
         feed_ = feed.get();
-        engine->AddSystem(std::move(feed));
+        eng::EngineAccess::AddSystem(*engine, std::move(feed));
         content::RegisterScenes(*engine);
         engine->scenes().LoadNow(engine->scenes().IndexOf("game"));
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/ui/InstallUi.h"
 #include "engine/ui/UiSystem.h"
 #include "engine_api/Engine.h"
@@ -56,7 +57,7 @@ class UiTest : public ::testing::Test {
   protected:
     UiTest() : engine(Options()), ui(InstallUi(engine)) {
         engine.log().SetEcho(false);
-        engine.SetInput(&input);
+        eng::EngineAccess::SetInput(engine, &input);
     }
     static EngineOptions Options() { return testsupport::EngineOptionsFor("ui"); }
     /// Runs one frame, then clears the input flags that last one frame.

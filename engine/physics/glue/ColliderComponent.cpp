@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/physics/glue/GlueHelpers.h"
 #include "engine/physics/glue/PhysicsSystem.h"
 #include "engine_api/Engine.h"
@@ -70,7 +71,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
-    if (!IsValid() || !enableCalled_) return;
+    if (!IsValid() || !EngineAccess::EnableCalled(*this)) return;
     if (PhysicsSystem* sys = PhysicsSystem::Of(engine())) sys->MarkColliderDirty(*this);
 }
 

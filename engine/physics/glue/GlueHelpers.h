@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine_api/Component.h"
 #include "engine_api/Physics.h"
@@ -12,7 +13,7 @@ namespace eng::glue {
 
 /// Packs a component handle into a world user value (index << 32 | generation); 0 never names one.
 inline uint64_t Encode(const Component& c) {
-    return (static_cast<uint64_t>(c.engineIndex()) << 32) | c.engineGeneration();
+    return (static_cast<uint64_t>(EngineAccess::Index(c)) << 32) | EngineAccess::Generation(c);
 }
 /// Packs an index and generation.
 inline uint64_t Encode(uint32_t index, uint32_t generation) {
@@ -47,7 +48,7 @@ inline phys::BodyId DecodeBody(uint64_t v) {
 /// The rigid body on `o` that is enabled and active (has had OnEnable), or nullptr.
 inline Rigidbody* EnabledRigidbodyOn(SceneObject o) {
     for (Component* c : o.RawComponents())
-        if (auto* rb = dynamic_cast<Rigidbody*>(c); rb && rb->enableCalled_) return rb;
+        if (auto* rb = dynamic_cast<Rigidbody*>(c); rb && EngineAccess::EnableCalled(*rb)) return rb;
     return nullptr;
 }
 /// The nearest enabled rigid body on `o` or its ancestors, or nullptr.

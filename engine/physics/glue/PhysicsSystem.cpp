@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/physics/glue/GlueHelpers.h"
 #include "engine_api/Engine.h"
@@ -28,7 +29,8 @@ void CollectBodyColliders(SceneObject body, SceneObject o, std::vector<Collider*
     if (!o.activeInHierarchy()) return;
     if (o != body && glue::EnabledRigidbodyOn(o)) return;
     for (Component* c : o.RawComponents())
-        if (auto* col = dynamic_cast<Collider*>(c); col && col->enableCalled_) out.push_back(col);
+        if (auto* col = dynamic_cast<Collider*>(c); col && EngineAccess::EnableCalled(*col))
+            out.push_back(col);
     for (int i = 0; i < o.childCount(); ++i) CollectBodyColliders(body, o.GetChild(i), out);
 }
 
@@ -50,7 +52,7 @@ void PhysicsSystem::MarkDirty(SceneObject owner) {
 }
 
 void PhysicsSystem::MarkColliderDirty(const Collider& c) {
-    if (BodyRecord* r = RecordOf(c.bodyId)) MarkDirty(r->owner);
+    if (BodyRecord* r = RecordOf(EngineAccess::BodyId(c))) MarkDirty(r->owner);
     MarkDirty(glue::OwnerOf(c));
 }
 
@@ -65,7 +67,7 @@ PhysicsSystem::BodyRecord* PhysicsSystem::RecordOf(uint64_t encodedBodyId) {
 }
 
 phys::BodyId PhysicsSystem::BodyOf(const Rigidbody& rb) {
-    BodyRecord* r = RecordOf(rb.bodyId);
+    BodyRecord* r = RecordOf(EngineAccess::BodyId(rb));
     return r ? r->id : phys::BodyId{};
 }
 
@@ -95,11 +97,12 @@ void PhysicsSystem::DestroyRecord(uint32_t slot, std::vector<SceneObject>& next)
     uint64_t enc = EncodeBody(r.id);
     world_.DestroyBody(r.id);
     if (auto* rb = glue::Resolve<Rigidbody>(engine_, Encode(r.rbIndex, r.rbGeneration));
-        rb && rb->bodyId == enc)
-        rb->bodyId = 0;
+        rb && EngineAccess::BodyId(*rb) == enc)
+        EngineAccess::BodyId(*rb) = 0;
     for (const ColliderEntry& e : r.colliders)
-        if (auto* c = glue::Resolve<Collider>(engine_, Encode(e.index, e.generation)); c && c->bodyId == enc)
-            c->bodyId = 0;
+        if (auto* c = glue::Resolve<Collider>(engine_, Encode(e.index, e.generation));
+            c && EngineAccess::BodyId(*c) == enc)
+            EngineAccess::BodyId(*c) = 0;
     ownerSlots_.erase(ObjectKey(r.owner));
     r = BodyRecord{};
 }
@@ -127,7 +130,8 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
             CollectBodyColliders(owner, owner, cols);
         } else if (!glue::NearestRigidbody(owner)) {
             for (Component* c : owner.RawComponents())
-                if (auto* col = dynamic_cast<Collider*>(c); col && col->enableCalled_) cols.push_back(col);
+                if (auto* col = dynamic_cast<Collider*>(c); col && EngineAccess::EnableCalled(*col))
+                    cols.push_back(col);
         }
         if (rb || !cols.empty()) {
             phys::BodyDesc d;
@@ -207,9 +211,9 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
                 ownerSlots_[ObjectKey(owner)] = id.index;
                 uint64_t enc = EncodeBody(id);
                 if (rb) {
-                    r.rbIndex = rb->engineIndex();
-                    r.rbGeneration = rb->engineGeneration();
-                    rb->bodyId = enc;
+                    r.rbIndex = EngineAccess::Index(*rb);
+                    r.rbGeneration = EngineAccess::Generation(*rb);
+                    EngineAccess::BodyId(*rb) = enc;
                 }
                 // The world keeps only colliders that built; match them by user value.
                 std::span<const phys::ColliderId> ids = world_.GetColliders(id);
@@ -217,11 +221,12 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
                     uint64_t user = world_.GetColliderUserValue(cid);
                     auto* c = glue::Resolve<Collider>(engine_, user);
                     if (!c) continue;
-                    if (c->bodyId != 0 && c->bodyId != enc)
-                        if (BodyRecord* other = RecordOf(c->bodyId)) next.push_back(other->owner);
-                    c->bodyId = enc;
-                    r.colliders.push_back({c->engineIndex(), c->engineGeneration(), c->gameObject(), cid,
-                                           world_.GetColliderLayer(cid)});
+                    if (EngineAccess::BodyId(*c) != 0 && EngineAccess::BodyId(*c) != enc)
+                        if (BodyRecord* other = RecordOf(EngineAccess::BodyId(*c)))
+                            next.push_back(other->owner);
+                    EngineAccess::BodyId(*c) = enc;
+                    r.colliders.push_back({EngineAccess::Index(*c), EngineAccess::Generation(*c),
+                                           c->gameObject(), cid, world_.GetColliderLayer(cid)});
                 }
                 if (carryVelocity && d.type == phys::BodyType::Dynamic) {
                     world_.SetVelocity(id, velocity);
@@ -230,20 +235,20 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
             }
             // Colliders the world refused may still sit in another body; release that body too.
             for (Collider* c : built)
-                if (c->bodyId != 0 && c->bodyId != EncodeBody(id))
-                    if (BodyRecord* other = RecordOf(c->bodyId)) next.push_back(other->owner);
+                if (EngineAccess::BodyId(*c) != 0 && EngineAccess::BodyId(*c) != EncodeBody(id))
+                    if (BodyRecord* other = RecordOf(EngineAccess::BodyId(*c))) next.push_back(other->owner);
         }
     }
 
     // Colliders that left this body and were not taken by it again find their new owner.
     for (const ColliderEntry& e : old)
         if (auto* c = glue::Resolve<Collider>(engine_, Encode(e.index, e.generation));
-            c && c->enableCalled_ && c->bodyId == 0 && c->gameObject() != owner)
+            c && EngineAccess::EnableCalled(*c) && EngineAccess::BodyId(*c) == 0 && c->gameObject() != owner)
             next.push_back(glue::OwnerOf(*c));
 }
 
 PhysicsSystem::ObjectPose PhysicsSystem::PoseOf(SceneObject o) const {
-    const ObjectRecord* rec = engine_.store().Get(o.index(), o.generation());
+    const ObjectRecord* rec = EngineAccess::Store(engine_).Get(o.index(), o.generation());
     if (rec && rec->parent == kNoIndex) return {rec->localPosition, rec->localRotation};
     return {o.position(), o.rotation()};
 }
@@ -266,7 +271,7 @@ size_t PhysicsSystem::bookkeepingBytes() const {
 
 void PhysicsSystem::MoveBody(Rigidbody& rb, const Vector3* position, const Quaternion* rotation) {
     Sync();
-    BodyRecord* r = RecordOf(rb.bodyId);
+    BodyRecord* r = RecordOf(EngineAccess::BodyId(rb));
     if (!r) return;
     PushTransform(*r);
     if (r->type == phys::BodyType::Kinematic) {
@@ -304,7 +309,7 @@ void PhysicsSystem::PushTransform(BodyRecord& r) {
             r.resting = false;
         }
     }
-    const ObjectStore& store = engine_.store();
+    const ObjectStore& store = EngineAccess::Store(engine_);
     for (ColliderEntry& e : r.colliders) {
         const ObjectRecord* o = store.Get(e.object.index(), e.object.generation());
         if (o && o->layer != e.layer) {
@@ -331,7 +336,7 @@ void PhysicsSystem::SyncForQuery() {
 
 phys::BodyId PhysicsSystem::SyncedBodyOf(const Rigidbody& rb) {
     Sync();
-    BodyRecord* r = RecordOf(rb.bodyId);
+    BodyRecord* r = RecordOf(EngineAccess::BodyId(rb));
     if (!r) return {};
     PushTransform(*r);
     return r->id;

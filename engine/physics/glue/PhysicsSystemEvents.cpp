@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/physics/glue/GlueHelpers.h"
 #include "engine/physics/glue/PhysicsSystem.h"
@@ -21,7 +22,7 @@ bool Gone(const Component* c) {
 // which never do. Lets the common case (plain bodies) skip building Collision values.
 bool HasListeners(Engine& e, SceneObject o) {
     if (!o) return false;
-    const ObjectStore& s = e.store();
+    const ObjectStore& s = EngineAccess::Store(e);
     for (uint32_t ci : s.objects[o.index()].components) {
         const Component* c = s.components[ci].ptr.get();
         if (c && !dynamic_cast<const Collider*>(c) && !dynamic_cast<const Rigidbody*>(c) &&
@@ -48,7 +49,7 @@ uint64_t ComponentListSignature(const ObjectStore& s, const ObjectRecord& o) {
 
 bool PhysicsSystem::Listens(BodyRecord& r) {
     if (r.listenEpoch == listenEpoch_) return r.listens;
-    const ObjectStore& s = engine_.store();
+    const ObjectStore& s = EngineAccess::Store(engine_);
     const ObjectRecord* o = s.Get(r.owner.index(), r.owner.generation());
     if (!o) return false;
     uint64_t sig = ComponentListSignature(s, *o);
@@ -68,10 +69,11 @@ void PhysicsSystem::Deliver(SceneObject receiver, phys::ContactPhase phase, cons
     if (!receiver || receiver.isDestroying()) return;
     std::vector<uint64_t> handles;
     for (Component* c : receiver.RawComponents()) handles.push_back(Encode(*c));
-    ObjectStore& store = engine_.store();
+    ObjectStore& store = EngineAccess::Store(engine_);
     for (uint64_t h : handles) {
         Component* c = glue::Resolve<Component>(engine_, h);
-        if (!c || !c->enableCalled_ || store.components[c->engineIndex()].destroying) continue;
+        if (!c || !EngineAccess::EnableCalled(*c) || store.components[EngineAccess::Index(*c)].destroying)
+            continue;
         if (collision) {
             switch (phase) {
                 case phys::ContactPhase::Begin:
@@ -210,11 +212,11 @@ bool PhysicsSystem::BuildSpring(SpringJoint& j, phys::SpringId& out) {
 bool PhysicsSystem::CreateSpring(SpringJoint& joint) {
     SyncForQuery();
     RemoveSpring(joint);
-    SpringEntry e{joint.engineIndex(), joint.engineGeneration(), {}};
+    SpringEntry e{EngineAccess::Index(joint), EngineAccess::Generation(joint), {}};
     bool made = BuildSpring(joint, e.id);
     // Kept even without a body yet: RestoreSprings retries once the bodies exist.
     springs_.push_back(e);
-    joint.jointId = made ? Encode(e.id.index, e.id.generation) : 0;
+    EngineAccess::JointId(joint) = made ? Encode(e.id.index, e.id.generation) : 0;
     return made;
 }
 
@@ -226,7 +228,7 @@ void PhysicsSystem::RemoveSpring(SpringJoint& joint) {
         springs_.erase(it);
         break;
     }
-    joint.jointId = 0;
+    EngineAccess::JointId(joint) = 0;
 }
 
 // Destroying a body takes its springs along; joints of rebuilt bodies get theirs back.
@@ -242,7 +244,8 @@ void PhysicsSystem::RestoreSprings() {
         }
         if (!world_.IsValid(e.id)) {
             e.id = {};
-            joint->jointId = BuildSpring(*joint, e.id) ? Encode(e.id.index, e.id.generation) : 0;
+            EngineAccess::JointId(*joint) =
+                BuildSpring(*joint, e.id) ? Encode(e.id.index, e.id.generation) : 0;
         }
         ++i;
     }
@@ -254,7 +257,7 @@ void PhysicsSystem::HandleSpringBreaks() {
         auto* joint = glue::Resolve<SpringJoint>(engine_, ev.userValue);
         std::erase_if(springs_, [&](const SpringEntry& e) { return e.id == ev.spring; });
         if (!joint) continue;
-        joint->jointId = 0;
+        EngineAccess::JointId(*joint) = 0;
         engine_.Destroy(joint);
     }
 }

@@ -1,6 +1,7 @@
 // Raycasts and overlaps on the world, mapped back to collider components; destroyed objects are skipped.
 #include <algorithm>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/physics/glue/GlueHelpers.h"
 #include "engine/physics/glue/PhysicsSystem.h"
@@ -27,7 +28,7 @@ uint32_t Mask(int layerMask) {
 
 bool PhysicsSystem::Wanted(uint64_t colliderUser) const {
     auto* c = glue::Resolve<Collider>(engine_, colliderUser);
-    if (!c || engine_.store().components[c->engineIndex()].destroying) return false;
+    if (!c || EngineAccess::Store(engine_).components[EngineAccess::Index(*c)].destroying) return false;
     SceneObject o = c->gameObject();
     return o && !o.isDestroying();
 }

@@ -1,4 +1,5 @@
 // The rigid-body component: designer fields kept here, live state read from and written to the world.
+#include "engine/core/EngineAccess.h"
 #include "engine/physics/glue/GlueHelpers.h"
 #include "engine/physics/glue/PhysicsSystem.h"
 #include "engine_api/Engine.h"
@@ -38,7 +39,7 @@ Live LiveBody(const Rigidbody& rb) {
 // The system and id of a body that exists already (no rebuild): for setters, whose values are stored
 // here and picked up by any later build anyway.
 Live ExistingBody(const Rigidbody& rb) {
-    if (!rb.IsValid() || rb.bodyId == 0) return {};
+    if (!rb.IsValid() || EngineAccess::BodyId(rb) == 0) return {};
     PhysicsSystem* sys = PhysicsSystem::Of(rb.engine());
     if (!sys) return {};
     return {sys, sys->BodyOf(rb)};
@@ -87,7 +88,7 @@ void Rigidbody::SetIsKinematic(bool on) {
     if (isKinematic_ == on) return;
     isKinematic_ = on;
     // The record keeps the body kind, so the body is rebuilt (velocity is carried over).
-    if (IsValid() && enableCalled_)
+    if (IsValid() && EngineAccess::EnableCalled(*this))
         if (PhysicsSystem* sys = PhysicsSystem::Of(engine())) sys->MarkDirty(gameObject());
 }
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode m) {

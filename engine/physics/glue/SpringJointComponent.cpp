@@ -1,4 +1,5 @@
 // The spring-joint component: a world spring created on Start and removed on disable or destruction.
+#include "engine/core/EngineAccess.h"
 #include "engine/physics/glue/GlueHelpers.h"
 #include "engine/physics/glue/PhysicsSystem.h"
 #include "engine_api/Engine.h"
@@ -37,7 +38,7 @@ void SpringJoint::Start() {
 
 void SpringJoint::OnEnable() {
     // Start makes the first spring; a re-enabled joint gets it back here.
-    if (!startCalled_) return;
+    if (!EngineAccess::StartCalled(*this)) return;
     if (PhysicsSystem* sys = PhysicsSystem::Of(engine())) sys->CreateSpring(*this);
 }
 

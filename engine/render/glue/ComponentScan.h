@@ -2,6 +2,7 @@
 // Walks the engine's component table directly (no per-object lists), for the once-a-frame scene
 // collection of renderers, lights and cameras.
 
+#include "engine/core/EngineAccess.h"
 #include "engine/core/ObjectStore.h"
 #include "engine_api/Engine.h"
 
@@ -11,7 +12,7 @@ namespace eng {
 /// that is not being destroyed, in table order.
 template <class T, class F>
 void ForEachActiveComponent(const Engine& engine, F&& f) {
-    const ObjectStore& store = engine.store();
+    const ObjectStore& store = EngineAccess::Store(engine);
     for (const ComponentRecord& cr : store.components) {
         if (!cr.ptr || cr.destroying) continue;
         auto* t = dynamic_cast<T*>(cr.ptr.get());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineAccess.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Gui.h"
 #include "engine_api/Profiler.h"
@@ -57,7 +58,7 @@ class DiagnosticsEngine : public ::testing::Test {
   protected:
     eng::Engine e{eng::EngineOptions{}};
     RecordingGui gui;
-    void SetUp() override { e.SetGui(&gui); }
+    void SetUp() override { eng::EngineAccess::SetGui(e, &gui); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             gui.calls.clear();

@@ -1,5 +1,6 @@
 // Bodies built from components: settling, compound children, teleports, templates, forces, settings.
 #include "GlueFixture.h"
+#include "engine/core/EngineAccess.h"
 
 namespace gluetest {
 namespace {
@@ -88,8 +89,8 @@ TEST_F(GlueTest, TemplateInstantiatedHundredTimesGivesHundredBodies) {
     for (int i = 0; i < 100; ++i)
         copies.push_back(engine.Instantiate(tpl, {static_cast<float>(i) * 3, 1, 0}, Quaternion{}));
     EXPECT_EQ(physics().bodyCount(), 100);
-    for (SceneObject c : copies) EXPECT_NE(c.GetComponent<Rigidbody>()->bodyId, 0u);
-    EXPECT_EQ(tpl.GetComponent<Rigidbody>()->bodyId, 0u);
+    for (SceneObject c : copies) EXPECT_NE(eng::EngineAccess::BodyId(*c.GetComponent<Rigidbody>()), 0u);
+    EXPECT_EQ(eng::EngineAccess::BodyId(*tpl.GetComponent<Rigidbody>()), 0u);
     for (int i = 0; i < 50; ++i) engine.Destroy(copies[i]);
     engine.RunFrame();
     EXPECT_EQ(physics().bodyCount(), 50);
@@ -167,7 +168,7 @@ TEST_F(GlueTest, SpringJointHoldsBodyNearItsAnchor) {
     SimulateSeconds(3);
     // Sagging by m g / k = 9.81 / 200 below the anchor it started at.
     EXPECT_NEAR(ball.position().y, 5 - 9.81f / 200, 0.05f);
-    EXPECT_NE(joint->jointId, 0u);
+    EXPECT_NE(eng::EngineAccess::JointId(*joint), 0u);
     joint->SetEnabled(false);
     SimulateSeconds(0.5f);
     EXPECT_LT(ball.position().y, 4.0f);

@@ -1,5 +1,6 @@
 // Contact and trigger calls delivered to components.
 #include "GlueFixture.h"
+#include "engine/core/EngineAccess.h"
 
 namespace gluetest {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(GlueTest, DestroyingTheOtherObjectInAHandlerIsSafe) {
     EXPECT_FALSE(engine.Find("Floor"));
     for (auto& rb : bodies) {
         if (rb) {
-            EXPECT_NE(rb->bodyId, 0u);
+            EXPECT_NE(eng::EngineAccess::BodyId(*rb), 0u);
         }
     }
     EXPECT_EQ(physics().bodyCount(), static_cast<int>(engine.objectCount()));

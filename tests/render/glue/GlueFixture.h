@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/EngineAccess.h"
 #include "engine/render/InstallGraphics.h"
 #include "engine/render/glue/GraphicsSystem.h"
 #include "engine_api/Engine.h"
@@ -79,7 +80,7 @@ class WindowedGraphics : public ::testing::Test {
         g.vsync = false;
         g.hidden = true;
         if (!eng::InstallGraphics(*engine, g)) GTEST_SKIP() << "no OpenGL context (SDL offscreen/EGL failed)";
-        system = engine->FindSystem<eng::GraphicsSystem>();
+        system = eng::EngineAccess::FindSystem<eng::GraphicsSystem>(*engine);
         ASSERT_NE(system, nullptr);
     }
     void TearDown() override { engine.reset(); }
