@@ -6,7 +6,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Ui.h"
 #include "game/core/GlobalVariables.h"
-#include "game/destruction/ShakeRequest.h"
+#include "game/stages/StageManager.h"
 
 namespace game {
 
@@ -65,7 +65,7 @@ const std::map<std::string, Row, std::less<>>& Rows() {
         {"CloseLoadConfirm", [](UIManager& m) { Hide(m.loadConfirm); }},
         {"AppearControl",
          [](UIManager& m) {
-             if (!IsCinemaMode(m.engine())) Show(m.controlCanvas);
+             if (!StageManager::isCinemaMode) Show(m.controlCanvas);
          }},
         {"HideControl", [](UIManager& m) { Hide(m.controlCanvas); }},
         {"HideCanvas",

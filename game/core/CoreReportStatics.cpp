@@ -5,6 +5,7 @@
 #include "engine_api/Engine.h"
 #include "game/core/GlobalVariables.h"
 #include "game/core/createCube.h"
+#include "game/stages/StageManager.h"
 
 namespace game {
 
@@ -32,9 +33,8 @@ void RegisterCoreReportStatics(eng::Engine& engine) {
         createCube* c = Controller(*e);
         return static_cast<int64_t>(c ? c->qualitySet : 0);
     });
-    // Stages and the break game are not built yet: the sandbox is always stage 0, never cinema.
-    r.Add("isCinemaMode", [] { return false; });
-    r.Add("currentStageNo", [] { return int64_t{0}; });
+    r.Add("isCinemaMode", [] { return StageManager::isCinemaMode; });
+    r.Add("currentStageNo", [] { return static_cast<int64_t>(StageManager::currentStageNo); });
 }
 
 }  // namespace game

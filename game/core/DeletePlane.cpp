@@ -3,6 +3,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Physics.h"
 #include "game/core/createCube.h"
+#include "game/stages/LooseScenery.h"
 
 namespace game {
 
@@ -17,8 +18,13 @@ void DeletePlane::OnTriggerEnter(eng::Collider& other) {
         return;
     }
     if (ob.CompareTag("Tank")) return;
-    --createCube::materialCounter;
     eng::SceneObject top = ob.root();
+    // Stage scenery was never counted, so removing it leaves the count alone.
+    if (top.GetComponent<LooseScenery>()) {
+        engine().Destroy(top);
+        return;
+    }
+    --createCube::materialCounter;
     top.SetActive(false);
     engine().Destroy(top);
 }

@@ -10,13 +10,11 @@
 #include "game/camera_ui/BGM.h"
 #include "game/core/GlobalVariables.h"
 #include "game/core/TurretManager.h"
+#include "game/stages/StageManager.h"
 
 namespace game {
 
 namespace {
-
-/// Cinema mode of the stage manager; stages do not exist yet, so the sandbox always starts.
-constexpr bool kIsCinemaMode = false;
 
 constexpr float kDefaultSpeed = 3.2f;
 
@@ -87,7 +85,7 @@ void createCube::Start() {
     lineOb.SetActive(false);
 
     // 3.-8. Mode, sound, chain state, limits and counters.
-    modeName = kIsCinemaMode ? ModeName::NoCreate : ModeName::Cube;
+    modeName = StageManager::isCinemaMode ? ModeName::NoCreate : ModeName::Cube;
     bgm = engine().Find("BGM").GetComponent<BGM>();
     beforePosX = beforePosY = beforePosZ = 0;
     props2Count.assign(props2Limit.size(), 0);

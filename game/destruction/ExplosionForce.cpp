@@ -10,6 +10,7 @@
 #include "game/core/GlobalVariables.h"
 #include "game/destruction/EnemyRay.h"
 #include "game/destruction/ShakeRequest.h"
+#include "game/stages/StageManager.h"
 #include "game/destruction/TNT.h"
 
 namespace game {
@@ -70,7 +71,7 @@ void ExplosionForce::Explode() {
 void ExplosionForce::Fire() {
     ++fireCount_;
     eng::Engine& e = engine();
-    if (GlobalVariables::isShakeCamera && !IsCinemaMode(e)) {
+    if (GlobalVariables::isShakeCamera && !StageManager::isCinemaMode) {
         std::string mode = ShakeName(shakeMode);
         if (!mode.empty()) RequestCameraShake(e, mode);
     }

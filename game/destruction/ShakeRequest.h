@@ -13,8 +13,4 @@ namespace game {
 /// (and does nothing) when there is no such object or it has no such component.
 bool RequestCameraShake(eng::Engine& engine, const std::string& mode);
 
-/// True while the break game's cinema mode runs, as published by the stage layer under the report
-/// value "isCinemaMode"; false when nothing publishes it.
-bool IsCinemaMode(eng::Engine& engine);
-
 }  // namespace game

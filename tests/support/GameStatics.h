@@ -5,7 +5,7 @@
 namespace testsupport {
 
 /// Resets every static of the game (placement counters and flags, camera and shake flags, speed, the
-/// turret limit). A static added to the game gets its reset here.
+/// turret limit, the stage and cinema mode). A static added to the game gets its reset here.
 void ResetGameStatics();
 
 }  // namespace testsupport

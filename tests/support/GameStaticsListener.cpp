@@ -5,6 +5,7 @@
 #include "game/core/GlobalVariables.h"
 #include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
+#include "game/stages/StageManager.h"
 #include "support/GameStatics.h"
 
 namespace testsupport {
@@ -13,6 +14,7 @@ void ResetGameStatics() {
     game::createCube::ResetStatics();
     game::GlobalVariables::ResetStatics();
     game::TurretManager::ResetStatics();
+    game::StageManager::ResetStatics();
 }
 
 namespace {

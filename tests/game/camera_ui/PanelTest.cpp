@@ -113,7 +113,7 @@ TEST(PanelCanvases, AppearControlDoesNothingInTheBreakGame) {
     run.Frames(2);
     auto ui = run.engine->FindObjectOfType<UIManager>();
     for (bool cinema : {true, false}) {
-        run.engine->reportStatics().Add("isCinemaMode", [cinema] { return cinema; });
+        game::StageManager::isCinemaMode = cinema;
         ui->OpenCloseUI("HideControl");
         ui->OpenCloseUI("AppearControl");
         EXPECT_EQ(run.AnyNamed("ControlCanvas").activeSelf(), !cinema);

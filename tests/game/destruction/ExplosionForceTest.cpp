@@ -60,8 +60,7 @@ class ExplosionShakeTest : public BlastTest, public ::testing::WithParamInterfac
 TEST_P(ExplosionShakeTest, SendsTheProfileNameOnlyWithShakeOnAndOutsideCinemaMode) {
     const ShakeCase c = GetParam();
     game::GlobalVariables::isShakeCamera = c.shakeOn;
-    bool cinema = c.cinema;
-    engine.reportStatics().Add("isCinemaMode", [cinema] { return eng::ReportStatics::Value(cinema); });
+    game::StageManager::isCinemaMode = c.cinema;
     MakeBlast({0, 0, 0})->shakeMode = c.mode;
     Frames(1);
     EXPECT_EQ(shaker->modes, c.expected);

@@ -186,7 +186,7 @@ class BlastEffectShakeTest : public BlastTest, public ::testing::WithParamInterf
 TEST_P(BlastEffectShakeTest, ShakesByTemplateNameAlsoInCinemaMode) {
     const EffectCase c = GetParam();
     game::GlobalVariables::isShakeCamera = c.shakeOn;
-    engine.reportStatics().Add("isCinemaMode", [] { return eng::ReportStatics::Value(true); });
+    game::StageManager::isCinemaMode = true;
     engine.CreateObject(c.name).AddComponent<game::BlastEffect>();
     Frames(1);
     EXPECT_EQ(shaker->modes, c.expected);
