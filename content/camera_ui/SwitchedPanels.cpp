@@ -29,9 +29,9 @@ void Note(eng::Engine& e, eng::SceneObject panel, const std::string& text) {
 
 void BuildSwitchedPanels(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIManager> ui) {
     eng::SceneObject canvas = scene.canvas;
-    hud::Panel stage = hud::MakePanel(e, "StagePanel", canvas, {600, 380}, "Stages", "CloseStagePanel",
+    // The stage buttons are added by the stage content.
+    hud::Panel stage = hud::MakePanel(e, "StagePanel", canvas, {600, 420}, "Stages", "CloseStagePanel",
                                       Request(ui, "CloseStagePanel"));
-    Note(e, stage.root, "The sandbox is the only stage for now.");
     eng::SceneObject structure2 = hud::Button(e, "OpenStructure2", stage.root, {0.5f, 0}, {0, 30}, {220, 54},
                                               "Structures", hud::kButton, Request(ui, "OpenStructure"));
 

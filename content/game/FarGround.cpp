@@ -17,14 +17,25 @@ constexpr float kPlaneMeshSize = 10;
 }  // namespace
 
 void BuildFarGround(eng::Engine& e, float tileSize) {
+    BuildFarGround(e, tileSize, {});
+}
+
+void BuildFarGround(eng::Engine& e, float tileSize, eng::SceneObject parent, eng::MaterialRef material) {
     // Whole tiles between the two edges keep the checker continuous across the floor's edge.
     float tiles = std::round(kFarGroundSize / tileSize);
-    eng::SceneObject ground = e.CreateObject("FarGround");
-    ground.SetPosition({0, -kFarGroundDrop, 0});
+    eng::SceneObject ground = parent.isTemplate() ? e.CreateTemplateChild("FarGround", parent)
+                                                  : e.CreateObject("FarGround", parent);
+    ground.SetLocalPosition({0, -kFarGroundDrop, 0});
     ground.SetLocalScale({kFarGroundSize / kPlaneMeshSize, 1, kFarGroundSize / kPlaneMeshSize});
     auto r = ground.AddComponent<eng::MeshRenderer>();
     r->mesh = e.graphics().Primitive(eng::PrimitiveType::Plane);
-    r->sharedMaterial = MakeFloorMaterial(tiles);
+    if (material) {
+        auto own = std::make_shared<eng::Material>(*material);
+        own->textureScale = {tiles, tiles};
+        r->sharedMaterial = own;
+    } else {
+        r->sharedMaterial = MakeFloorMaterial(tiles);
+    }
     r->castShadows = false;
 }
 

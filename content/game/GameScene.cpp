@@ -1,13 +1,12 @@
 #include "content/game/GameScene.h"
 
 #include "content/camera_ui/CameraUiContent.h"
-#include "content/core/CoreMaterials.h"
 #include "content/core/CoreTemplates.h"
 #include "content/core/HudContent.h"
 #include "content/core/SettingsPanelContent.h"
 #include "content/destruction/DestructionContent.h"
-#include "content/game/FarGround.h"
 #include "content/game/GameSceneContext.h"
+#include "content/stages/StageContent.h"
 #include "content/storage/StorageContent.h"
 #include "engine_api/DemolitionManager.h"
 #include "engine_api/Engine.h"
@@ -15,46 +14,12 @@
 #include "engine_api/Physics.h"
 #include "engine_api/Ui.h"
 #include "game/core/CoreReportStatics.h"
-#include "game/core/DeletePlane.h"
 #include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
 
 namespace content {
 
 namespace {
-
-constexpr float kFloorSize = 200;
-/// The floor checker repeats every 4 units.
-constexpr float kFloorTile = 4;
-/// The clean-up volume: far below the floor and much wider, so nothing that leaves the floor by any
-/// edge falls past it.
-constexpr eng::Vector3 kDeletePlanePosition{0, -60, 0};
-constexpr eng::Vector3 kDeletePlaneSize{4000, 40, 4000};
-
-void BuildWorld(eng::Engine& e) {
-    eng::SceneObject floor = eng::CreatePrimitive(e, eng::PrimitiveType::Cube,
-                                                  MakeFloorMaterial(kFloorSize / kFloorTile), "Floor");
-    floor.SetTag("Floor");
-    floor.SetLocalScale({kFloorSize, 1, kFloorSize});
-    floor.SetPosition({0, -0.5f, 0});
-    if (auto r = floor.GetComponent<eng::MeshRenderer>()) r->castShadows = false;
-    BuildFarGround(e, kFloorTile);
-
-    eng::SceneObject deletePlane = e.CreateObject("DeletePlane");
-    deletePlane.SetTag("DeletePlane");
-    deletePlane.SetPosition(kDeletePlanePosition);
-    auto volume = deletePlane.AddComponent<eng::BoxCollider>();
-    volume->SetSize(kDeletePlaneSize);
-    volume->SetIsTrigger(true);
-    deletePlane.AddComponent<game::DeletePlane>();
-
-    eng::SceneObject sun = e.CreateObject("Sun");
-    // High and from the right, a little behind the camera: faces towards the player stay lit and the
-    // shadows fall to the left where the player sees them.
-    sun.SetRotation(eng::Quaternion::Euler(46, -64, 0));
-    auto light = sun.AddComponent<eng::Light>();
-    light->intensity = 1.05f;
-}
 
 void BuildCameraRig(eng::Engine& e, GameSceneContext& scene) {
     // The rig turns about the vertical axis only; the camera under it pitches.
@@ -90,12 +55,15 @@ eng::Ref<game::createCube> BuildController(eng::Engine& e, GameSceneContext& sce
 
 void RegisterGameTemplates(eng::Engine& e) {
     RegisterCoreTemplates(e);
+    RegisterStageTemplates(e);
     game::RegisterCoreReportStatics(e);
 }
 
 void BuildGameScene(eng::Engine& e) {
     GameSceneContext scene;
-    BuildWorld(e);
+    // The stage manager comes first, so that its stage (floor, light, clean-up volume) is built
+    // before anything else runs its first frame.
+    BuildStageManager(e, scene);
     BuildCameraRig(e, scene);
     eng::Ref<game::createCube> controller = BuildController(e, scene);
 
@@ -111,6 +79,7 @@ void BuildGameScene(eng::Engine& e) {
     BuildCameraUiScene(e, scene);
     BuildDestructionScene(e, scene);
     BuildStorageScene(e, scene);
+    BuildStageScene(e, scene);
 }
 
 }  // namespace content

@@ -16,6 +16,12 @@ struct GameSceneContext {
     eng::SceneObject createCube;
     /// The music and sound object, named "BGM".
     eng::SceneObject bgm;
+    /// The object carrying the stage manager, named "StageManager".
+    eng::SceneObject stageManager;
+    /// The break game's path cameras, its controls and the bowling toggle shown in cinema mode.
+    eng::SceneObject cinemaSet;
+    eng::SceneObject cinemaController;
+    eng::SceneObject bowlingToggle;
 };
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/core/CoreMaterials.h"
+#include "content/game/FarGround.h"
 #include "game/stages/StageSky.h"
 
 namespace content::stages {
@@ -28,8 +29,8 @@ std::string Num(const char* base, int i) {
 /// A ground slab whose top face lies at `top`, `w` by `d` large, centred at (x, z).
 eng::SceneObject Ground(Kit& k, const char* name, eng::MaterialRef m, float x, float z, float w, float d,
                         float top = 0, float thickness = 1) {
-    eng::SceneObject g = Solid(k, name, PrimitiveType::Cube, std::move(m), {x, top - thickness / 2, z},
-                               {w, thickness, d});
+    eng::SceneObject g =
+        Solid(k, name, PrimitiveType::Cube, std::move(m), {x, top - thickness / 2, z}, {w, thickness, d});
     if (auto r = g.GetComponent<eng::MeshRenderer>()) r->castShadows = false;
     return g;
 }
@@ -55,9 +56,13 @@ Vector3 OnRing(int i, int count, float radius, float phase = 0, float y = 0) {
 // The play floor of the original sandbox: a soft green checkerboard with nothing on it.
 void BuildToyPlain(Kit& k) {
     constexpr float kSize = 200;
-    Ground(k, "Floor", MakeFloorMaterial(kSize / 4), 0, 0, kSize, kSize);
+    constexpr float kTile = 4;  // the checker repeats every 4 units
+    Ground(k, "Floor", MakeFloorMaterial(kSize / kTile), 0, 0, kSize, kSize);
+    BuildFarGround(k.e, kTile, k.root);
     stagekit::CleanupVolume(k, {0, -60, 0}, {4000, 40, 4000});
-    stagekit::Sun(k, {52, -38, 0}, 1.05f);
+    // High and from the right, a little behind the camera: faces towards the player stay lit and the
+    // shadows fall to the left where the player sees them.
+    stagekit::Sun(k, {46, -64, 0}, 1.05f);
     // A few giant toy blocks far out on the plain, loose so that a blast can scatter them.
     auto toys = MakeRainbowMaterials();
     for (int i = 0; i < 8; ++i) {
@@ -85,6 +90,7 @@ void BuildCityBlock(Kit& k) {
 
     // The whole block sits on asphalt; pavement squares rise 0.2 above it between the streets.
     Ground(k, "Floor", asphalt, 0, 0, 240, 240);
+    BuildFarGround(k.e, 6, k.root, asphalt);
     constexpr float kStreet = 16;   // street width
     constexpr float kQuarter = 52;  // pavement square edge
     for (int qx = -1; qx <= 1; qx += 2)
@@ -127,7 +133,8 @@ void BuildCityBlock(Kit& k) {
                            : side == 2 ? Vector3{-d / 2 - 0.05f, 0, 0}
                                        : Vector3{d / 2 + 0.05f, 0, 0};
             Vector3 band = side < 2 ? Vector3{w * 0.8f, h * 0.7f, 0.1f} : Vector3{0.1f, h * 0.7f, w * 0.8f};
-            Deco(k, Num("Windows", b), PrimitiveType::Cube, glass, at + face + Vector3{0, h * 0.05f, 0}, band);
+            Deco(k, Num("Windows", b), PrimitiveType::Cube, glass, at + face + Vector3{0, h * 0.05f, 0},
+                 band);
             Deco(k, Num("Roof", b), PrimitiveType::Cube, concrete, at + Vector3{0, h / 2 + 0.3f, 0},
                  size * 0.9f + Vector3{0, 0.6f - size.y * 0.9f, 0});
             ++b;
@@ -137,18 +144,23 @@ void BuildCityBlock(Kit& k) {
         float sx = (i & 1) ? 1.0f : -1.0f, sz = (i & 2) ? 1.0f : -1.0f;
         float far = (i & 4) ? 40.0f : 11.0f;
         Vector3 at{sx * (kStreet / 2 + 1.2f), 0.2f, sz * far};
-        Solid(k, Num("LampPost", i), PrimitiveType::Cylinder, lampPost, at + Vector3{0, 3.5f, 0}, {0.3f, 3.5f, 0.3f});
-        Deco(k, Num("Lamp", i), PrimitiveType::Sphere, lampGlow, at + Vector3{0, 7.2f, 0}, {0.9f, 0.9f, 0.9f});
+        Solid(k, Num("LampPost", i), PrimitiveType::Cylinder, lampPost, at + Vector3{0, 3.5f, 0},
+              {0.3f, 3.5f, 0.3f});
+        Deco(k, Num("Lamp", i), PrimitiveType::Sphere, lampGlow, at + Vector3{0, 7.2f, 0},
+             {0.9f, 0.9f, 0.9f});
     }
     // Parked cars: a body and a cabin, loose as one.
-    eng::Color carColors[] = {{0.85f, 0.15f, 0.15f, 1}, {0.15f, 0.35f, 0.80f, 1}, {0.95f, 0.80f, 0.20f, 1},
+    eng::Color carColors[] = {{0.85f, 0.15f, 0.15f, 1},
+                              {0.15f, 0.35f, 0.80f, 1},
+                              {0.95f, 0.80f, 0.20f, 1},
                               {0.20f, 0.60f, 0.35f, 1}};
     for (int i = 0; i < 4; ++i) {
         auto paint = Paint(Num("CarPaint", i).c_str(), carColors[i], 0.6f);
         Vector3 at = i < 2 ? Vector3{-5.5f, 0.9f, 40.0f + static_cast<float>(i) * 7}
                            : Vector3{40.0f + static_cast<float>(i) * 7, 0.9f, 5.5f};
         auto rot = i < 2 ? Quaternion::Identity() : Quaternion::Euler(0, 90, 0);
-        eng::SceneObject car = Loose(k, Num("Car", i), PrimitiveType::Cube, paint, at, {2.2f, 1.2f, 4.6f}, 80, rot);
+        eng::SceneObject car =
+            Loose(k, Num("Car", i), PrimitiveType::Cube, paint, at, {2.2f, 1.2f, 4.6f}, 80, rot);
         Kit carKit{k.e, car};
         Solid(carKit, "Cabin", PrimitiveType::Cube, glass, {0, 0.85f, -0.2f}, {0.9f, 0.6f, 0.5f}, {},
               "Untagged");
@@ -158,11 +170,11 @@ void BuildCityBlock(Kit& k) {
         Loose(k, Num("TrafficCone", i), PrimitiveType::Cone, cone, at, {0.8f, 1.2f, 0.8f}, 2);
     }
     for (int i = 0; i < 6; ++i)
-        Loose(k, Num("Crate", i), PrimitiveType::Cube, crate, {36.0f + static_cast<float>(i % 3) * 1.6f,
-                                                                1.0f + static_cast<float>(i / 3) * 1.6f, -40},
+        Loose(k, Num("Crate", i), PrimitiveType::Cube, crate,
+              {36.0f + static_cast<float>(i % 3) * 1.6f, 1.0f + static_cast<float>(i / 3) * 1.6f, -40},
               {1.5f, 1.5f, 1.5f}, 6);
     stagekit::CleanupVolume(k, {0, -60, 0}, {4000, 40, 4000});
-    stagekit::Sun(k, {48, -30, 0}, 1.0f);
+    stagekit::Sun(k, {46, -64, 0}, 1.0f);
 }
 
 // Rolling sand with dunes around a flat pan, sandstone rocks, cacti, a ruined wall and barrels.
@@ -175,12 +187,14 @@ void BuildDesert(Kit& k) {
     auto ruin = Surface("RuinBricks", {0.86f, 0.70f, 0.50f, 1}, "Bricks", 3);
 
     Ground(k, "Floor", sand, 0, 0, 300, 300);
+    BuildFarGround(k.e, 6, k.root, sand);
     // Dunes: flattened spheres half sunk into the sand, ringed around the pan.
     for (int i = 0; i < 14; ++i) {
         float r = 62 + static_cast<float>((i * 37) % 5) * 12;
         Vector3 at = OnRing(i, 14, r, 10);
         float w = 26 + static_cast<float>((i * 13) % 4) * 8;
-        Solid(k, Num("Dune", i), PrimitiveType::Sphere, duneSand, at, {w, 9 + static_cast<float>(i % 3) * 4, w * 0.7f},
+        Solid(k, Num("Dune", i), PrimitiveType::Sphere, duneSand, at,
+              {w, 9 + static_cast<float>(i % 3) * 4, w * 0.7f},
               Quaternion::Euler(0, static_cast<float>(i) * 47, 0));
     }
     for (int i = 0; i < 10; ++i) {
@@ -191,15 +205,16 @@ void BuildDesert(Kit& k) {
     }
     for (int i = 0; i < 8; ++i) {
         Vector3 at = OnRing(i, 8, 48, 5);
-        Solid(k, Num("Cactus", i), PrimitiveType::Cylinder, cactus, at + Vector3{0, 2.5f, 0}, {0.9f, 2.5f, 0.9f});
+        Solid(k, Num("Cactus", i), PrimitiveType::Cylinder, cactus, at + Vector3{0, 2.5f, 0},
+              {0.9f, 2.5f, 0.9f});
         Solid(k, Num("CactusArm", i), PrimitiveType::Cylinder, cactus, at + Vector3{0.9f, 3.0f, 0},
               {0.5f, 1.0f, 0.5f}, Quaternion::Euler(0, 0, -35));
     }
     // A ruined wall on the far side of the pan.
     for (int i = 0; i < 7; ++i) {
         float h = 2 + static_cast<float>((i * 5) % 4) * 1.5f;
-        Solid(k, Num("RuinWall", i), PrimitiveType::Cube, ruin, {-18.0f + static_cast<float>(i) * 6, h / 2, 44},
-              {5.5f, h, 1.5f});
+        Solid(k, Num("RuinWall", i), PrimitiveType::Cube, ruin,
+              {-18.0f + static_cast<float>(i) * 6, h / 2, 44}, {5.5f, h, 1.5f});
     }
     for (int i = 0; i < 6; ++i)
         Loose(k, Num("Barrel", i), PrimitiveType::Cylinder, barrel,
@@ -219,6 +234,7 @@ void BuildSnowField(Kit& k) {
     auto carrot = Paint("Carrot", {0.98f, 0.50f, 0.10f, 1});
 
     Ground(k, "Floor", snow, 0, 0, 260, 260);
+    BuildFarGround(k.e, 6.5f, k.root, snow);
     Ground(k, "FrozenPond", ice, 40, 46, 30, 20, 0.05f, 0.2f);
     for (int i = 0; i < 18; ++i) {
         Vector3 at = OnRing(i, 18, 66 + static_cast<float>((i * 29) % 3) * 10, 7);
@@ -226,19 +242,22 @@ void BuildSnowField(Kit& k) {
     }
     for (int i = 0; i < 10; ++i) {
         Vector3 at = OnRing(i, 10, 48, 30);
-        Solid(k, Num("Drift", i), PrimitiveType::Sphere, drift, at, {14, 4, 8}, Quaternion::Euler(0, static_cast<float>(i) * 36 + 90, 0));
+        Solid(k, Num("Drift", i), PrimitiveType::Sphere, drift, at, {14, 4, 8},
+              Quaternion::Euler(0, static_cast<float>(i) * 36 + 90, 0));
     }
     for (int i = 0; i < 4; ++i) {
         Vector3 at = OnRing(i, 4, 38, 45);
-        eng::SceneObject body = Loose(k, Num("Snowman", i), PrimitiveType::Sphere, snow, at + Vector3{0, 1.5f, 0},
-                                      {3, 3, 3}, 12);
+        eng::SceneObject body =
+            Loose(k, Num("Snowman", i), PrimitiveType::Sphere, snow, at + Vector3{0, 1.5f, 0}, {3, 3, 3}, 12);
         Kit man{k.e, body};
         Solid(man, "Head", PrimitiveType::Sphere, snow, {0, 0.75f, 0}, {0.62f, 0.62f, 0.62f}, {}, "Untagged");
-        Deco(man, "Nose", PrimitiveType::Cone, carrot, {0, 0.78f, 0.3f}, {0.08f, 0.2f, 0.08f}, Quaternion::Euler(90, 0, 0));
+        Deco(man, "Nose", PrimitiveType::Cone, carrot, {0, 0.78f, 0.3f}, {0.08f, 0.2f, 0.08f},
+             Quaternion::Euler(90, 0, 0));
     }
     for (int i = 0; i < 6; ++i)
         Loose(k, Num("IceBlock", i), PrimitiveType::Cube, ice,
-              {-36.0f - static_cast<float>(i % 2) * 2.2f, 1.0f + static_cast<float>(i / 2) * 2.05f, -34}, {2, 2, 2}, 10);
+              {-36.0f - static_cast<float>(i % 2) * 2.2f, 1.0f + static_cast<float>(i / 2) * 2.05f, -34},
+              {2, 2, 2}, 10);
     stagekit::CleanupVolume(k, {0, -60, 0}, {4000, 40, 4000});
     stagekit::Sun(k, {35, -50, 0}, 0.95f, {0.88f, 0.93f, 1.0f, 1});
 }
@@ -257,14 +276,16 @@ void BuildHarbour(Kit& k) {
     auto bollard = Paint("Bollard", {0.15f, 0.16f, 0.18f, 1});
     auto white = Paint("LighthouseWhite", {0.95f, 0.95f, 0.93f, 1});
     auto red = Paint("LighthouseRed", {0.85f, 0.18f, 0.16f, 1});
-    eng::Color containerColors[] = {{0.75f, 0.20f, 0.15f, 1}, {0.15f, 0.40f, 0.70f, 1}, {0.20f, 0.55f, 0.30f, 1}};
+    eng::Color containerColors[] = {
+        {0.75f, 0.20f, 0.15f, 1}, {0.15f, 0.40f, 0.70f, 1}, {0.20f, 0.55f, 0.30f, 1}};
     auto barrel = Paint("OilBarrel", {0.20f, 0.35f, 0.60f, 1}, 0.4f);
 
     // Land: the quay covers z from -130 to 40; the water basin lies beyond.
     Ground(k, "Floor", quay, 0, -45, 260, 170);
     Solid(k, "QuayWall", PrimitiveType::Cube, wall, {0, -4, 40.5f}, {260, 8, 1});
     Ground(k, "HarbourBed", bed, 0, 110, 260, 140, -8, 1);
-    Deco(k, "Water", PrimitiveType::Cube, water, {0, -1.6f, 110}, {260, 0.2f, 140});
+    // The sea runs on to the horizon all round.
+    Deco(k, "Water", PrimitiveType::Plane, water, {0, -1.5f, 0}, {400, 1, 400});
     // The pier: a deck on posts out over the water.
     Ground(k, "Pier", planks, 0, 75, 10, 70, 0.2f, 0.4f);
     for (int i = 0; i < 8; ++i)
@@ -272,25 +293,29 @@ void BuildHarbour(Kit& k) {
             Solid(k, Num(s < 0 ? "PierPostL" : "PierPostR", i), PrimitiveType::Cylinder, post,
                   {static_cast<float>(s) * 4.4f, -4, 44.0f + static_cast<float>(i) * 9.5f}, {0.6f, 4, 0.6f});
     for (int i = 0; i < 10; ++i)
-        Solid(k, Num("Bollard", i), PrimitiveType::Cylinder, bollard, {-60.0f + static_cast<float>(i) * 13.3f, 0.5f, 38},
-              {0.8f, 0.5f, 0.8f});
+        Solid(k, Num("Bollard", i), PrimitiveType::Cylinder, bollard,
+              {-60.0f + static_cast<float>(i) * 13.3f, 0.5f, 38}, {0.8f, 0.5f, 0.8f});
     // The lighthouse at the end of a breakwater on the right.
     Ground(k, "Breakwater", wall, 70, 80, 10, 80, 0.5f, 10);
     for (int i = 0; i < 5; ++i)
         Solid(k, Num("Lighthouse", i), PrimitiveType::Cylinder, i % 2 ? red : white,
-              {70, 0.5f + 2.5f + static_cast<float>(i) * 5, 115}, {5.0f - static_cast<float>(i) * 0.4f, 2.5f, 5.0f - static_cast<float>(i) * 0.4f});
+              {70, 0.5f + 2.5f + static_cast<float>(i) * 5, 115},
+              {5.0f - static_cast<float>(i) * 0.4f, 2.5f, 5.0f - static_cast<float>(i) * 0.4f});
     // Container stacks on the quay behind the building area.
     for (int i = 0; i < 9; ++i) {
         auto m = Paint(Num("Container", i).c_str(), containerColors[i % 3], 0.4f);
         Solid(k, Num("Container", i), PrimitiveType::Cube, m,
-              {-70.0f + static_cast<float>(i % 3) * 7, 1.3f + static_cast<float>(i / 3) * 2.6f, -50}, {6, 2.6f, 12});
+              {-70.0f + static_cast<float>(i % 3) * 7, 1.3f + static_cast<float>(i / 3) * 2.6f, -50},
+              {6, 2.6f, 12});
     }
     for (int i = 0; i < 6; ++i)
-        Loose(k, Num("Crate", i), PrimitiveType::Cube, planks,
-              {-3.0f + static_cast<float>(i % 2) * 1.6f, 0.2f + 0.75f + static_cast<float>(i / 2) * 1.55f, 95}, {1.5f, 1.5f, 1.5f}, 5);
+        Loose(
+            k, Num("Crate", i), PrimitiveType::Cube, planks,
+            {-3.0f + static_cast<float>(i % 2) * 1.6f, 0.2f + 0.75f + static_cast<float>(i / 2) * 1.55f, 95},
+            {1.5f, 1.5f, 1.5f}, 5);
     for (int i = 0; i < 6; ++i)
-        Loose(k, Num("Barrel", i), PrimitiveType::Cylinder, barrel, {36.0f + static_cast<float>(i) * 1.4f, 0.9f, 34},
-              {1.2f, 0.9f, 1.2f}, 8);
+        Loose(k, Num("Barrel", i), PrimitiveType::Cylinder, barrel,
+              {36.0f + static_cast<float>(i) * 1.4f, 0.9f, 34}, {1.2f, 0.9f, 1.2f}, 8);
     stagekit::CleanupVolume(k, {0, -60, 0}, {4000, 40, 4000});
     stagekit::Sun(k, {45, -60, 0}, 1.0f);
 }
@@ -324,7 +349,7 @@ void BuildSpacePlatform(Kit& k) {
     for (int side = 0; side < 4; ++side)
         for (int s = -1; s <= 1; s += 2) {
             float along = static_cast<float>(s) * 36;
-            Vector3 at = side == 0 ? Vector3{along, 1.1f, 59.5f}
+            Vector3 at = side == 0   ? Vector3{along, 1.1f, 59.5f}
                          : side == 1 ? Vector3{along, 1.1f, -59.5f}
                          : side == 2 ? Vector3{59.5f, 1.1f, along}
                                      : Vector3{-59.5f, 1.1f, along};
@@ -339,8 +364,8 @@ void BuildSpacePlatform(Kit& k) {
         Deco(k, Num("MastLight", i), PrimitiveType::Sphere, warn, OnRing(i, 4, 54, 0, 16.5f), {1, 1, 1});
     }
     for (int i = 0; i < 5; ++i)
-        Loose(k, Num("CargoPod", i), PrimitiveType::Capsule, pod, OnRing(i, 5, 36, 10, 1.5f), {1.6f, 1.5f, 1.6f},
-              15, Quaternion::Euler(0, 0, 90));
+        Loose(k, Num("CargoPod", i), PrimitiveType::Capsule, pod, OnRing(i, 5, 36, 10, 1.5f),
+              {1.6f, 1.5f, 1.6f}, 15, Quaternion::Euler(0, 0, 90));
     // A planet and its moon hang in the sky.
     Deco(k, "Planet", PrimitiveType::Sphere, planet, {-260, 120, 520}, {220, 220, 220});
     Deco(k, "Moon", PrimitiveType::Sphere, moon, {180, 210, 600}, {50, 50, 50});
@@ -368,6 +393,7 @@ void BuildStadium(Kit& k) {
 
     // The ground the tank may roam: x from -120 to 120, z from -120 to 180; the pitch centre is at z 30.
     Ground(k, "Floor", track, 0, 30, 240, 300);
+    BuildFarGround(k.e, 7.5f, k.root, track);
     constexpr float kPitchZ = 30, kPitchW = 70, kPitchL = 110;
     for (int i = 0; i < 11; ++i) {
         float z = kPitchZ - kPitchL / 2 + (static_cast<float>(i) + 0.5f) * kPitchL / 11;
@@ -387,7 +413,8 @@ void BuildStadium(Kit& k) {
         for (int s = -1; s <= 1; s += 2)
             Solid(k, Num(g ? "GoalPostF" : "GoalPostN", (s + 1) / 2), PrimitiveType::Cylinder, line,
                   {static_cast<float>(s) * 3.7f, 1.25f, z}, {0.25f, 1.25f, 0.25f});
-        Solid(k, g ? "CrossbarF" : "CrossbarN", PrimitiveType::Cube, line, {0, 2.5f, z}, {7.6f, 0.25f, 0.25f});
+        Solid(k, g ? "CrossbarF" : "CrossbarN", PrimitiveType::Cube, line, {0, 2.5f, z},
+              {7.6f, 0.25f, 0.25f});
     }
     // Stepped stands on the four sides.
     for (int side = 0; side < 4; ++side)
@@ -408,18 +435,19 @@ void BuildStadium(Kit& k) {
     for (int i = 0; i < 4; ++i) {
         float sx = (i & 1) ? 1.0f : -1.0f, sz = (i & 2) ? 1.0f : -1.0f;
         Vector3 at{sx * (kPitchW / 2 + 34), 0, kPitchZ + sz * (kPitchL / 2 + 34)};
-        Solid(k, Num("FloodMast", i), PrimitiveType::Cylinder, metal, at + Vector3{0, 18, 0}, {1.2f, 18, 1.2f});
+        Solid(k, Num("FloodMast", i), PrimitiveType::Cylinder, metal, at + Vector3{0, 18, 0},
+              {1.2f, 18, 1.2f});
         Deco(k, Num("FloodLamp", i), PrimitiveType::Cube, lamp, at + Vector3{0, 37, 0}, {7, 3.5f, 1},
              Quaternion::LookRotation(Vector3{-sx, -0.6f, -sz}));
     }
     for (int i = 0; i < 6; ++i)
-        Loose(k, Num("Football", i), PrimitiveType::Sphere, ball, {-30.0f + static_cast<float>(i) * 12, 0.6f, 62},
-              {1.1f, 1.1f, 1.1f}, 1);
+        Loose(k, Num("Football", i), PrimitiveType::Sphere, ball,
+              {-30.0f + static_cast<float>(i) * 12, 0.6f, 62}, {1.1f, 1.1f, 1.1f}, 1);
     for (int i = 0; i < 4; ++i)
         Loose(k, Num("KitBox", i), PrimitiveType::Cube, box, {40, 0.75f + static_cast<float>(i) * 1.5f, -20},
               {1.5f, 1.5f, 1.5f}, 5);
     stagekit::CleanupVolume(k, {0, -60, 0}, {4000, 40, 4000});
-    stagekit::Sun(k, {50, -35, 0}, 1.05f);
+    stagekit::Sun(k, {46, -64, 0}, 1.05f);
 }
 
 }  // namespace content::stages

@@ -24,9 +24,13 @@ eng::SceneObject Drawn(Kit& k, const std::string& name, eng::PrimitiveType type,
 
 void AddCollider(eng::SceneObject o, eng::PrimitiveType type) {
     switch (type) {
-        case eng::PrimitiveType::Sphere: o.AddComponent<eng::SphereCollider>(); return;
+        case eng::PrimitiveType::Sphere:
+            o.AddComponent<eng::SphereCollider>();
+            return;
         case eng::PrimitiveType::Cylinder:
-        case eng::PrimitiveType::Capsule: o.AddComponent<eng::CapsuleCollider>()->Set(0.5f, 2.0f, 1); return;
+        case eng::PrimitiveType::Capsule:
+            o.AddComponent<eng::CapsuleCollider>()->Set(0.5f, 2.0f, 1);
+            return;
         case eng::PrimitiveType::Cone:
         case eng::PrimitiveType::Wedge: {
             auto r = o.GetComponent<eng::MeshRenderer>();
@@ -38,7 +42,8 @@ void AddCollider(eng::SceneObject o, eng::PrimitiveType type) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     o.AddComponent<eng::BoxCollider>();
 }
@@ -83,7 +88,8 @@ eng::SceneObject CleanupVolume(Kit& k, eng::Vector3 position, eng::Vector3 size)
 }
 
 eng::SceneObject Sun(Kit& k, eng::Vector3 euler, float intensity, eng::Color color) {
-    eng::SceneObject o = k.root.isTemplate() ? k.e.CreateTemplateChild("Sun", k.root) : k.e.CreateObject("Sun", k.root);
+    eng::SceneObject o =
+        k.root.isTemplate() ? k.e.CreateTemplateChild("Sun", k.root) : k.e.CreateObject("Sun", k.root);
     o.SetLocalRotation(eng::Quaternion::Euler(euler));
     auto light = o.AddComponent<eng::Light>();
     light->intensity = intensity;
@@ -91,7 +97,8 @@ eng::SceneObject Sun(Kit& k, eng::Vector3 euler, float intensity, eng::Color col
     return o;
 }
 
-eng::MaterialRef Surface(const char* name, eng::Color color, const char* texture, float tiles, float smoothness) {
+eng::MaterialRef Surface(const char* name, eng::Color color, const char* texture, float tiles,
+                         float smoothness) {
     auto m = eng::MakeMaterial(name, color, eng::ProceduralTexture(texture));
     m->textureScale = {tiles, tiles};
     m->smoothness = smoothness;

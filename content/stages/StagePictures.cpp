@@ -85,9 +85,11 @@ eng::Texture StagePicture(int stage) {
             c.Gradient(0, 60, kDaySkyTop, kDaySkyLow);
             for (int i = 0; i < 7; ++i) {
                 int x = i * 24 - 4, h = 22 + (i * 17) % 30;
-                eng::Color wall = i % 2 ? eng::Color{0.78f, 0.52f, 0.42f, 1} : eng::Color{0.70f, 0.72f, 0.76f, 1};
+                eng::Color wall =
+                    i % 2 ? eng::Color{0.78f, 0.52f, 0.42f, 1} : eng::Color{0.70f, 0.72f, 0.76f, 1};
                 c.Rect(x, 60 - h, x + 20, 62, wall);
-                for (int wy = 60 - h + 4; wy < 58; wy += 6) c.Rect(x + 3, wy, x + 17, wy + 3, {0.35f, 0.52f, 0.70f, 1});
+                for (int wy = 60 - h + 4; wy < 58; wy += 6)
+                    c.Rect(x + 3, wy, x + 17, wy + 3, {0.35f, 0.52f, 0.70f, 1});
             }
             c.Rect(0, 62, kW, kH, {0.30f, 0.31f, 0.33f, 1});
             c.Rect(0, 62, kW, 65, {0.82f, 0.81f, 0.78f, 1});
@@ -119,7 +121,8 @@ eng::Texture StagePicture(int stage) {
         case 4:  // harbour
             c.Gradient(0, 50, kDaySkyTop, kDaySkyLow);
             c.Rect(0, 50, kW, 72, {0.16f, 0.42f, 0.62f, 1});
-            for (int y = 54; y < 72; y += 5) c.Rect((y * 13) % 40, y, (y * 13) % 40 + 30, y + 1, {1, 1, 1, 0.35f});
+            for (int y = 54; y < 72; y += 5)
+                c.Rect((y * 13) % 40, y, (y * 13) % 40 + 30, y + 1, {1, 1, 1, 0.35f});
             c.Rect(0, 72, kW, kH, {0.62f, 0.62f, 0.60f, 1});
             c.Rect(68, 52, 92, 74, {0.62f, 0.45f, 0.28f, 1});
             for (int x = 70; x < 92; x += 6) c.Rect(x, 54, x + 2, 72, {0.50f, 0.36f, 0.22f, 1});
@@ -145,7 +148,8 @@ eng::Texture StagePicture(int stage) {
             c.Gradient(0, 40, kDaySkyTop, kDaySkyLow);
             c.Rect(0, 28, kW, 58, {0.62f, 0.64f, 0.68f, 1});
             for (int y = 30; y < 56; y += 5)
-                c.Rect(0, y, kW, y + 3, (y / 5) % 2 ? eng::Color{0.18f, 0.32f, 0.72f, 1} : eng::Color{0.78f, 0.20f, 0.20f, 1});
+                c.Rect(0, y, kW, y + 3,
+                       (y / 5) % 2 ? eng::Color{0.18f, 0.32f, 0.72f, 1} : eng::Color{0.78f, 0.20f, 0.20f, 1});
             c.Rect(0, 58, kW, kH, {0.28f, 0.58f, 0.26f, 1});
             for (int x = 0; x < kW; x += 32) c.Rect(x, 58, x + 16, kH, {1, 1, 1, 0.06f});
             c.Rect(0, 74, kW, 75, {1, 1, 1, 1});
@@ -170,7 +174,8 @@ eng::Texture BreakGamePicture() {
     c.Rect(0, 60, kW, kH, {0.48f, 0.62f, 0.40f, 1});
     // A brick tower with a bite taken out of it.
     for (int y = 20; y < 62; y += 6)
-        for (int x = 96 + (y / 6) % 2 * 5; x < 130; x += 10) c.Rect(x, y, x + 9, y + 5, {0.78f, 0.36f, 0.28f, 1});
+        for (int x = 96 + (y / 6) % 2 * 5; x < 130; x += 10)
+            c.Rect(x, y, x + 9, y + 5, {0.78f, 0.36f, 0.28f, 1});
     c.Ellipse(128, 30, 10, 8, {0.98f, 0.80f, 0.58f, 1});
     // The camera path: dotted arc from the lower left.
     for (int i = 0; i < 24; ++i) {

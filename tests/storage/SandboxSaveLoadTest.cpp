@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -33,9 +33,10 @@ int RunSandbox(const fs::path& dir, const std::string& args) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// The "objects" of a report named like building blocks, as name -> "position|rotation" text.
-std::multimap<std::string, std::string> CraftPoses(const std::string& report) {
-    std::multimap<std::string, std::string> out;
+// The "objects" of a report named like building blocks, as (name, "position|rotation" text) pairs in
+// no particular order: a restore may bring them back in another order than they were saved.
+std::multiset<std::pair<std::string, std::string>> CraftPoses(const std::string& report) {
+    std::multiset<std::pair<std::string, std::string>> out;
     size_t at = report.find("\"objects\"");
     while ((at = report.find("\"name\": \"Craft", at)) != std::string::npos) {
         size_t nameEnd = report.find('"', at + 9);

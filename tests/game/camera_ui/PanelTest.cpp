@@ -11,6 +11,7 @@
 #include "game/camera_ui/InfoManager.h"
 #include "game/camera_ui/StatsButton.h"
 #include "game/camera_ui/UIManager.h"
+#include "game/stages/StageManager.h"
 #include "game/diagnostics/ProfileStats.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 
 #include "support/GameRunSupport.h"
@@ -48,7 +49,11 @@ TEST(PlacementRun, APressOverAModeButtonPlacesNothingInAnyMode) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.text.find("\"modeName\": \"Ball\""), std::string::npos) << "the clicks chose modes";
     EXPECT_EQ(r.Static("materialCounter"), 0);
-    EXPECT_EQ(CountsByName(r).find("(Clone)"), std::string::npos) << CountsByName(r);
+    // The only copy of a template in the scene is the stage arena the stage manager built.
+    std::string counts = CountsByName(r);
+    std::string others = std::regex_replace(counts, std::regex("\"Stage[A-Za-z]*\\(Clone\\)\""), "");
+    EXPECT_NE(others, counts) << "the stage is built";
+    EXPECT_EQ(others.find("(Clone)"), std::string::npos) << counts;
 }
 
 TEST(PlacementRun, PressingOnACubeStacksOnTopOfItsColumn) {

@@ -17,6 +17,7 @@
 #include "game/core/createCube.h"
 #include "game/destruction/ExplosionForce.h"
 #include "game/destruction/IShakeCamera.h"
+#include "game/stages/StageManager.h"
 #include "support/Fixture.h"
 
 namespace blasttest {
