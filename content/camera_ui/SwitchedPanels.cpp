@@ -41,7 +41,6 @@ void BuildSwitchedPanels(eng::Engine& e, GameSceneContext& scene, eng::Ref<game:
 
     hud::Panel conveyor = hud::MakePanel(e, "ConveyorPanel", canvas, {600, 380}, "Conveyor", "CloseConveyor",
                                          Request(ui, "CloseConveyor"));
-    Note(e, conveyor.root, "Conveyor pieces will be chosen here.");
 
     // The hide panel lives on a canvas of its own, so that it stays when the others are disabled.
     eng::SceneObject hideCanvas = e.CreateObject("HidePanelCanvas");

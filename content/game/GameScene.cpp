@@ -1,6 +1,7 @@
 #include "content/game/GameScene.h"
 
 #include "content/camera_ui/CameraUiContent.h"
+#include "content/core/ConveyorContent.h"
 #include "content/core/CoreTemplates.h"
 #include "content/core/HudContent.h"
 #include "content/core/SettingsPanelContent.h"
@@ -56,6 +57,7 @@ eng::Ref<game::createCube> BuildController(eng::Engine& e, GameSceneContext& sce
 void RegisterGameTemplates(eng::Engine& e) {
     RegisterCoreTemplates(e);
     RegisterStageTemplates(e);
+    RegisterConveyorTemplates(e);
     game::RegisterCoreReportStatics(e);
 }
 
@@ -77,6 +79,7 @@ void BuildGameScene(eng::Engine& e) {
     if (controller) controller->dragUI = dragHint;
 
     BuildCameraUiScene(e, scene);
+    BuildConveyorPanel(e, scene, controller);
     BuildDestructionScene(e, scene);
     BuildStorageScene(e, scene);
     BuildStageScene(e, scene);

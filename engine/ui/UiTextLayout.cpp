@@ -41,17 +41,19 @@ std::vector<PlacedText> LayoutText(const std::vector<TextRun>& runs, const Rect&
     for (const TextRun& run : runs) {
         size_t i = 0;
         while (i < run.text.size()) {
-            if (run.text[i] == '\n') {
+            // "\n", "\r\n" and a lone "\r" each end a line.
+            if (run.text[i] == '\n' || run.text[i] == '\r') {
+                if (run.text[i] == '\r' && i + 1 < run.text.size() && run.text[i + 1] == '\n') ++i;
                 lines.emplace_back();
                 ++i;
                 continue;
             }
             // A word and the spaces after it.
-            size_t end = run.text.find_first_of(" \n", i);
+            size_t end = run.text.find_first_of(" \r\n", i);
             if (end == std::string::npos) end = run.text.size();
             end = run.text.find_first_not_of(' ', end);
             if (end == std::string::npos) end = run.text.size();
-            size_t nl = run.text.find('\n', i);
+            size_t nl = run.text.find_first_of("\r\n", i);
             if (nl != std::string::npos && nl < end) end = nl;
             std::string word = run.text.substr(i, end - i);
             i = end;

@@ -175,6 +175,12 @@ class createCube : public eng::ComponentT<createCube> {
     /// One object of second-panel prop `num` is gone; out-of-range numbers are ignored.
     void CalProps2Count(int num);
 
+    // --- conveyors ---
+    /// Selects the conveyor mode with piece `index` (0..5; the template stays for other values).
+    void ChangeModeConveyor(int index);
+    /// Switches between auto and free conveyor mode and shows the new mode on convAutoText.
+    void SwitchAutoMode();
+
     // --- quality and play settings ---
     void SetHighQuality();
     void SetLowQuality();
@@ -194,6 +200,7 @@ class createCube : public eng::ComponentT<createCube> {
     void ChangeRainbowTexture(eng::SceneObject ob);
 
   private:
+    friend class ConveyorPlacement;
     /// Applies one row of the quality table and stores `stored` under "QUALITY".
     void ApplyQuality(int stored);
     /// The pointer ray into the scene; false (and `hit` cleared) when nothing usable is hit.

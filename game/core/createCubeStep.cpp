@@ -8,6 +8,7 @@
 #include "engine_api/Graphics.h"
 #include "engine_api/Input.h"
 #include "engine_api/Physics.h"
+#include "game/core/ConveyorPlacement.h"
 #include "game/core/CubeController.h"
 #include "game/core/Props3Placement.h"
 #include "game/core/TurretManager.h"
@@ -62,9 +63,11 @@ void createCube::Update() {
             return StepTurret();
         case ModeName::Props3:
             return Props3Placement::Step(*this);
+        case ModeName::Conveyor:
+            return ConveyorPlacement::Update(*this);
         default:
-            // Touch, TurretFire and NoCreate place nothing; the first two prop panels and conveyors
-            // come with their own panels.
+            // Touch, TurretFire and NoCreate place nothing; the first two prop panels come with
+            // their own panels.
             return;
     }
 }
