@@ -18,7 +18,7 @@ eng::SceneObject FindAny(eng::Engine& e, const std::string& name) {
 }
 
 constexpr const char* kPieceCaptions[] = {"Straight", "Long", "Up", "Down", "Right", "Left"};
-constexpr eng::Vector2 kPanelSize{300, 392};
+constexpr eng::Vector2 kPanelSize{300, 350};
 constexpr eng::Vector2 kPieceButton{128, 52};
 
 }  // namespace
@@ -39,7 +39,7 @@ void BuildConveyorPanel(eng::Engine& e, GameSceneContext&, eng::Ref<game::create
     }
 
     eng::SceneObject autoButton =
-        ui::Element(e, "ConveyorAuto", panel, {0.5f, 0}, {0, 16}, {kPanelSize.x - 28, 96});
+        ui::Element(e, "ConveyorAuto", panel, {0.5f, 0}, {0, 14}, {kPanelSize.x - 28, 72});
     ui::Background(autoButton, hud::kButtonDark, 12, true);
     autoButton.AddComponent<eng::Button>()->onClick.AddListener([controller] {
         if (controller) controller->SwitchAutoMode();

@@ -41,7 +41,7 @@ constexpr float kSlopePitch = 28;
 constexpr float kCornerRadius = 6;
 constexpr int kCornerSegments = 12;
 /// Where the overlap test runs: inside the frame, a little in from both ends.
-constexpr float kTestInset = 0.2f, kTestDepth = 0.2f;
+constexpr float kTestInset = 0.2f, kTestDepth = 0.2f, kTestReach = kHalfWidth + 0.2f;
 /// Lines laid on open ground stand this high above it.
 constexpr float kLineHeight = 2;
 
@@ -140,11 +140,15 @@ void RegisterPiece(eng::Engine& e, const PieceSpec& spec, const Look& look) {
     drive->speed = kBeltSpeed;
     drive->grip = kBeltGrip;
 
-    // Overlap test along the chord from just inside the entry to just inside the exit.
+    // Overlap test: a ray through the frame's height, from outside the piece's width just inside its
+    // entry, across the belt to the other side just inside its exit. It starts outside any piece lying
+    // exactly where this one would, and crosses every piece that runs across this one, but never
+    // reaches the pieces before and after it in the line.
     const std::vector<Vector3>& line = spec.line;
     Vector3 t0 = conveyor::TangentAt(line, 0), t1 = conveyor::TangentAt(line, line.size() - 1);
-    Vector3 from = line.front() + t0 * kTestInset + Vector3{0, -kTestDepth, 0};
-    Vector3 to = line.back() - t1 * kTestInset + Vector3{0, -kTestDepth, 0};
+    Vector3 s0 = conveyor::SideAt(line, 0), s1 = conveyor::SideAt(line, line.size() - 1);
+    Vector3 from = line.front() + t0 * kTestInset - s0 * kTestReach + Vector3{0, -kTestDepth, 0};
+    Vector3 to = line.back() - t1 * kTestInset + s1 * kTestReach + Vector3{0, -kTestDepth, 0};
     SceneObject rayPoint =
         Child(e, root, "RayPoint", toLocal * from, toLocal * Quaternion::LookRotation(to - from));
     auto piece = root.AddComponent<game::Conveyor>();

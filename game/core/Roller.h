@@ -3,6 +3,7 @@
 // surface moves at `tangentSpeed`.
 
 #include "engine_api/Component.h"
+#include "engine_api/Math.h"
 #include "engine_api/Physics.h"
 
 namespace game {
@@ -19,6 +20,11 @@ class Roller : public eng::ComponentT<Roller> {
     void Start() override;
     /// Turns the body by tangentSpeed * 57.29578 / radius * frame time degrees about its own x axis.
     void Update() override;
+
+  private:
+    /// Where the turns of all frames so far take the body; kept here because a frame that runs no
+    /// physics step does not move the body towards its goal yet.
+    eng::Quaternion goal_;
 };
 
 }  // namespace game
