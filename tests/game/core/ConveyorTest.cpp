@@ -10,7 +10,7 @@
 
 #include "engine_api/Graphics.h"
 #include "engine_api/Physics.h"
-#include "game/GameRunSupport.h"
+#include "support/GameRunSupport.h"
 #include "game/core/Conveyor.h"
 #include "game/core/ConveyorPlacement.h"
 #include "game/core/Roller.h"
