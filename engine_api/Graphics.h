@@ -147,6 +147,10 @@ struct GraphicsPreset {
     int msaaSamples = 0;
     float renderScale = 1;
     bool softShadows = true;
+    /// Multiplies the particle counts of explosion effects (richer at high quality, sparser low).
+    float effectDetail = 1;
+    /// Most particles drawn in one frame; the rest of the frame's particles are skipped.
+    int particleBudget = 4000;
 };
 
 /// A camera-facing quad drawn this frame (particles, flashes, sparks).

@@ -89,6 +89,9 @@ void AddEffect(SceneObject root, const EffectLook& look) {
     root.AddComponent<eng::ExplosionEffect>();
 }
 
+/// Effect size for a blast radius: the fireball fills the sphere the blast pushes.
+constexpr float kEffectSizePerRadius = 1.25f;
+
 /// What one detonation template does: its camera shake, the force of its blast and the size of its look.
 struct BlastSettings {
     game::ExplosionForce::ShakeMode shake = game::ExplosionForce::ShakeMode::Normal;
@@ -99,8 +102,6 @@ struct BlastSettings {
     float upwardsBias = 0;
     /// Frees craft blocks and lights TNT.
     bool craftBomb = false;
-    /// Size of the explosion visuals (10 is full-sized).
-    float effectSize = 10;
 };
 
 void RegisterDetonation(eng::Engine& e, const char* name, const BlastSettings& b, const Sounds& s) {
@@ -115,7 +116,7 @@ void RegisterDetonation(eng::Engine& e, const char* name, const BlastSettings& b
     force->isCraftBomb = b.craftBomb;
     force->nearSounds = s.nearClips;
     force->farSounds = s.farClips;
-    AddEffect(root, {.size = b.effectSize, .detail = 1, .destroyTime = 7});
+    AddEffect(root, {.size = b.radius * kEffectSizePerRadius, .detail = 1, .destroyTime = 7});
 }
 
 void RegisterEffects(eng::Engine& e) {
@@ -186,7 +187,7 @@ void ArmBomb(eng::Engine& e, const Sounds& s) {
     force->nearSounds = s.nearClips;
     force->farSounds = s.farClips;
     root.AddComponent<eng::ExplosionEffect>();
-    root.AddComponent<game::BlastAftermath>()->effectSize = 9;
+    root.AddComponent<game::BlastAftermath>()->effectSize = force->radius * kEffectSizePerRadius;
 }
 
 void RegisterCraftBlocks(eng::Engine& e) {
@@ -287,16 +288,14 @@ void RegisterDestructionTemplates(eng::Engine& e) {
                         .radius = 6,
                         .power = 45,
                         .upwardsBias = 1.5f,
-                        .craftBomb = false,
-                        .effectSize = 8},
+                        .craftBomb = false},
                        sounds);
     RegisterDetonation(e, game::kCraftDetonation,
                        {.shake = game::ExplosionForce::ShakeMode::Normal,
                         .radius = 8,
                         .power = 60,
                         .upwardsBias = 2,
-                        .craftBomb = true,
-                        .effectSize = 11},
+                        .craftBomb = true},
                        sounds);
     ArmMissile(e);
     ArmBomb(e, sounds);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/physics/InstallPhysics.h"
+#include "engine/render/InstallGraphics.h"
 #include "engine_api/AnimalAgent.h"
 #include "engine_api/DemolitionManager.h"
 #include "engine_api/Engine.h"
@@ -272,6 +273,51 @@ TEST_F(FxTest, ExplosionVisualsPlayOutAndRemoveTheirParts) {
     EXPECT_EQ(fx->flashIntensity(), 0) << "the flash is short";
     Seconds(5);
     EXPECT_EQ(o.childCount(), 0) << "every part removed itself";
+}
+
+// The fireball burns out within half a second and the smoke lingers two to four seconds; the shock
+// ring races out to the blast's reach and goes; the quality level's effect detail scales the counts.
+TEST_F(FxTest, ExplosionTimingShockRingAndQualityDetail) {
+    MakeFloor();
+    auto play = [&](float size) {
+        SceneObject o = engine.CreateObject("Boom");
+        auto fx = o.AddComponent<eng::ExplosionEffect>();
+        fx->size = size;
+        fx->Play();
+        return o;
+    };
+    auto part = [](SceneObject o, const char* name) {
+        SceneObject c = o.FindChild(name);
+        return c ? c.GetComponent<eng::ParticleSystem>() : eng::Ref<eng::ParticleSystem>();
+    };
+    SceneObject o = play(10);
+    ASSERT_TRUE(part(o, "Fireball") && part(o, "Smoke"));
+    EXPECT_LE(part(o, "Fireball")->startLifetimeMax, 0.5f);
+    EXPECT_GE(part(o, "Fireball")->startLifetimeMin, 0.3f);
+    EXPECT_GE(part(o, "Smoke")->startLifetimeMin, 2.0f);
+    EXPECT_LE(part(o, "Smoke")->startLifetimeMax, 4.0f);
+    SceneObject ring = o.FindChild("ShockRing");
+    ASSERT_TRUE(ring);
+    auto line = ring.GetComponent<eng::LineRenderer>();
+    Seconds(0.2);
+    float reach = 0;
+    for (Vector3 p : line->positions) reach = std::max(reach, Vector3::Distance(p, o.position()));
+    EXPECT_GT(reach, 4.0f) << "halfway out at 0.2 s";
+    EXPECT_LE(reach, 8.1f) << "never beyond the blast's reach";
+    Seconds(0.4);
+    EXPECT_FALSE(ring) << "the ring is brief";
+    Seconds(0.2);
+    EXPECT_EQ(part(o, "Fireball"), nullptr) << "the fireball is gone within a second";
+    EXPECT_TRUE(part(o, "Smoke")) << "the smoke is still rising";
+
+    eng::InstallGraphics(engine, {});  // headless, with the real quality presets
+    auto sparks = [&](int level) {
+        engine.graphics().SetQualityLevel(level);
+        SceneObject b = play(10);
+        Frames(1);
+        return part(b, "Sparks")->particleCount();
+    };
+    EXPECT_LT(sparks(3), sparks(1));
 }
 
 }  // namespace

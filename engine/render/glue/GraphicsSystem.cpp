@@ -1,5 +1,6 @@
 #include "engine/render/glue/GraphicsSystem.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/Gl.h"
@@ -113,7 +114,10 @@ void GraphicsSystem::SetFullscreen(bool on) {
 
 void GraphicsSystem::DrawBillboards(const std::vector<Billboard>& billboards) {
     if (!renderer_) return;
+    // The frame's particle budget bounds the cost of many overlapping effects.
+    const size_t budget = static_cast<size_t>(std::max(QualityPreset(quality_).particleBudget, 0));
     for (const Billboard& b : billboards) {
+        if (particles_.size() >= budget) break;
         gfx::BillboardParticle& p = particles_.emplace_back();
         p.position = b.position;
         p.size = b.size;
