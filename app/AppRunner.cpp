@@ -61,9 +61,20 @@ int RunWithScenes(const std::vector<std::string>& args, const SceneRegistrar& re
         cl.config.script = std::move(script.events);
     }
 
+    // Listing the scenes needs the build list only: no window, no sound, no script.
+    const bool listScenes = cl.scene == "list";
+    if (listScenes) {
+        cl.config.headless = true;
+        cl.config.script.clear();
+    }
     std::unique_ptr<eng::Engine> engine = eng::CreateEngine(cl.config);
     if (registerScenes) registerScenes(*engine);
     if (engine->scenes().sceneCount() == 0) AddStandInScenes(*engine);
+    if (listScenes) {
+        for (int i = 0; i < engine->scenes().sceneCount(); ++i)
+            std::printf("%d %s\n", i, engine->scenes().NameOf(i).c_str());
+        return 0;
+    }
     int start = ResolveScene(engine->scenes(), cl.scene);
     if (start < 0)
         return Fail("unknown scene '" + cl.scene + "' (scenes: " + SceneList(engine->scenes()) + ")");

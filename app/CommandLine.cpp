@@ -115,7 +115,9 @@ A physics destruction sandbox. Without options it opens a window on the title sc
 
   --headless          no window, no GL, no sound device; the interface is still laid out and
                       hit-tested, and input comes only from --script
-  --scene NAME|INDEX  start scene by name or build index (title = 0, game = 1; default title)
+  --scene NAME|INDEX  start scene by name or build index (title = 0, game = 1; default title);
+                      the sample-* scenes show one capability each; --scene list prints every
+                      scene with its index and quits
   --frames N          run N frames, then quit with status 0
   --fixed-dt S        advance the clock by exactly S seconds every frame (default 1/60 headless,
                       measured real time in a window); with --seed runs are repeatable

@@ -6,6 +6,7 @@
 #include "content/game/GameScene.h"
 #include "content/herd/HerdContent.h"
 #include "content/herd/HerdScene.h"
+#include "content/samples/Samples.h"
 #include "content/storage/StorageContent.h"
 #include "content/title/TitleScene.h"
 #include "engine_api/Engine.h"
@@ -24,6 +25,8 @@ void RegisterScenes(eng::Engine& e) {
     e.scenes().AddScene("demo", BuildDemoScene);
     e.scenes().AddScene("Intro", BuildIntroScene);
     e.scenes().AddScene("herd", BuildHerdScene);
+    // Last, so that the scenes above keep their build indices.
+    RegisterSamples(e);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
-// The build list: "title" (0), "game" (1) and the demo scenes, plus every template, registered once.
+// The build list: "title" (0), "game" (1), the demo scenes and the samples (one capability each), plus
+// every template, registered once.
 
 namespace eng {
 class Engine;

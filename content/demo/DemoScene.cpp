@@ -1,6 +1,7 @@
 #include "content/demo/DemoScene.h"
 
 #include "content/audio/GameSounds.h"
+#include "content/demo/DemoFlyCamera.h"
 #include "content/demo/UiDemo.h"
 #include "engine_api/Audio.h"
 #include "engine_api/Engine.h"
@@ -12,23 +13,6 @@
 namespace content {
 
 namespace {
-
-/// Flies the demo camera from the two joysticks.
-class DemoFlyCamera : public eng::ComponentT<DemoFlyCamera> {
-  public:
-    float moveSpeed = 6, turnSpeed = 70;
-    void Update() override {
-        float dt = engine().time().unscaledDeltaTime();
-        eng::Vector2 move = engine().input().Joystick("Movement");
-        eng::Vector2 turn = engine().input().Joystick("Rotate");
-        eng::SceneObject t = transform();
-        t.Translate(eng::Vector3{move.x, 0, move.y} * (moveSpeed * dt), true);
-        eng::Vector3 e = t.eulerAngles();
-        float pitch = e.x > 180 ? e.x - 360 : e.x;
-        pitch = eng::Mathf::Clamp(pitch - turn.y * turnSpeed * dt, -80, 80);
-        t.SetRotation(eng::Quaternion::Euler(pitch, e.y + turn.x * turnSpeed * dt, 0));
-    }
-};
 
 eng::SceneObject Shape(eng::Engine& e, eng::PrimitiveType type, const eng::MaterialRef& m, eng::Vector3 pos,
                        bool dynamic) {
