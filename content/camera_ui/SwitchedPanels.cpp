@@ -37,7 +37,7 @@ void BuildSwitchedPanels(eng::Engine& e, GameSceneContext& scene, eng::Ref<game:
 
     hud::Panel structure = hud::MakePanel(e, "StructurePanel", canvas, {600, 380}, "Structures",
                                           "CloseStructure", Request(ui, "CloseStructure"));
-    Note(e, structure.root, "Ready-made targets to knock down will be listed here.");
+    // The structure controls are added by the stage content.
 
     hud::Panel conveyor = hud::MakePanel(e, "ConveyorPanel", canvas, {600, 380}, "Conveyor", "CloseConveyor",
                                          Request(ui, "CloseConveyor"));

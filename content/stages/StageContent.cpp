@@ -5,6 +5,7 @@
 #include "content/camera_ui/HudStyle.h"
 #include "content/stages/StageCatalogue.h"
 #include "content/stages/StagePictures.h"
+#include "content/stages/StructurePanel.h"
 #include "engine_api/DemolitionManager.h"
 #include "game/camera_ui/mainCamera.h"
 #include "game/stages/StageManager.h"
@@ -49,6 +50,7 @@ eng::SceneObject PictureButton(eng::Engine& e, const std::string& name, eng::Sce
 }  // namespace
 
 void RegisterStageTemplates(eng::Engine& e) {
+    RegisterStructureTemplates(e);
     for (const stages::StageEntry& s : stages::kStages) {
         stagekit::Kit kit{e, e.CreateTemplate(s.templateName)};
         s.build(kit);
@@ -92,6 +94,8 @@ void BuildStageScene(eng::Engine& e, GameSceneContext& scene) {
                           if (ref) ref->LoadCinemaStage();
                       });
     }
+
+    BuildStructures(e, scene);
 
     for (const char* name : kHiddenInCinema)
         if (eng::SceneObject o = FindAny(e, name)) mgr->dontDisplayUIs.push_back(o);

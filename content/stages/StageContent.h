@@ -7,7 +7,7 @@
 
 namespace content {
 
-/// Registers one template per stage arena (see StageCatalogue.h).
+/// Registers one template per stage arena (see StageCatalogue.h) and the structure templates.
 void RegisterStageTemplates(eng::Engine& e);
 /// Creates the "StageManager" object with the stage list. Call before the other builders, so that the
 /// stage is built before anything else starts on the first frame.
