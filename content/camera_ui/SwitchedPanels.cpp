@@ -19,12 +19,6 @@ eng::SceneObject FindAny(eng::Engine& e, const std::string& name) {
     return {};
 }
 
-void Note(eng::Engine& e, eng::SceneObject panel, const std::string& text) {
-    auto t = ui::Label(e, panel.name() + "Note", panel, {0.5f, 0.5f}, {0, 0}, {460, 120}, text, 22,
-                       eng::TextAnchor::MiddleCenter);
-    t->color = hud::kSoftText;
-}
-
 }  // namespace
 
 void BuildSwitchedPanels(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIManager> ui) {
