@@ -5,6 +5,7 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/core/CoreMaterials.h"
+#include "content/turrets/TurretContent.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
 #include "engine_api/Physics.h"
@@ -131,31 +132,6 @@ SceneObject RegisterWedge(eng::Engine& e) {
     return t;
 }
 
-// Tag "Turret" on every part, so the delete mode finds the turret from whichever part it hits.
-SceneObject RegisterTurret(eng::Engine& e) {
-    auto steel = MakeMetalMaterial("TurretSteel", {0.42f, 0.47f, 0.55f, 1});
-    auto dark = MakeMetalMaterial("TurretDark", {0.20f, 0.22f, 0.26f, 1});
-    auto stripe = MakeToyMaterial("TurretStripe", {0.98f, 0.62f, 0.16f, 1});
-    SceneObject root = e.CreateTemplate(templates::kTurret);
-    root.SetTag("Turret");
-    AddBody(root, 6);
-    auto part = [&](const char* name, PrimitiveType type, eng::MaterialRef m, Vector3 pos, Vector3 scale,
-                    Quaternion rot = Quaternion::Identity()) {
-        SceneObject p = Part(e, root, name, type, m, pos, scale, rot);
-        p.SetTag("Turret");
-        return p;
-    };
-    SceneObject base = part("Base", PrimitiveType::Cylinder, dark, {0, 0.25f, 0}, {1.8f, 0.25f, 1.8f});
-    base.AddComponent<eng::BoxCollider>()->SetSize({0.9f, 2, 0.9f});
-    part("Ring", PrimitiveType::Cylinder, stripe, {0, 0.56f, 0}, {1.3f, 0.06f, 1.3f});
-    SceneObject head = part("Head", PrimitiveType::Cube, steel, {0, 0.95f, 0}, {1.1f, 0.7f, 1.3f});
-    head.AddComponent<eng::BoxCollider>();
-    SceneObject barrel = part("Barrel", PrimitiveType::Cylinder, dark, {0, 1.0f, 1.15f}, {0.26f, 0.6f, 0.26f},
-                              Quaternion::Euler(90, 0, 0));
-    barrel.AddComponent<eng::BoxCollider>();
-    return root;
-}
-
 // Dropped from 30 above the point pressed: the root stays on the point, the body falls onto it.
 SceneObject RegisterMissile(eng::Engine& e) {
     auto shell = MakeToyMaterial("MissileShell", {0.95f, 0.95f, 0.93f, 1});
@@ -245,7 +221,7 @@ void RegisterCoreTemplates(eng::Engine& e) {
     RegisterDomino(e, rainbow);
     RegisterBridge(e);
     RegisterWedge(e);
-    RegisterTurret(e);
+    RegisterTurretTemplates(e, templates::kTurret);
     RegisterMissile(e);
     RegisterBomb(e);
     RegisterBlockLine(e);

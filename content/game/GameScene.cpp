@@ -9,6 +9,7 @@
 #include "content/game/GameSceneContext.h"
 #include "content/stages/StageContent.h"
 #include "content/storage/StorageContent.h"
+#include "content/turrets/TurretContent.h"
 #include "engine_api/DemolitionManager.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
@@ -83,6 +84,7 @@ void BuildGameScene(eng::Engine& e) {
     BuildDestructionScene(e, scene);
     BuildStorageScene(e, scene);
     BuildStageScene(e, scene);
+    BuildTurretScene(e, scene, controller ? controller->turretManager : eng::Ref<game::TurretManager>{});
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine_api/Graphics.h"
 #include "engine_api/Input.h"
 #include "engine_api/Physics.h"
+#include "engine_api/WeaponController.h"
 #include "game/core/ConveyorPlacement.h"
 #include "game/core/CubeController.h"
 #include "game/core/Props3Placement.h"
@@ -278,7 +279,11 @@ void createCube::StepDelete() {
         // The turret is the topmost object of the "Turret" hierarchy under the pointer.
         eng::SceneObject top = ob;
         while (top.parent().CompareTag("Turret")) top = top.parent();
-        engine().Destroy(top);
+        // Its weapon controller removes it (keeping what its second socket holds).
+        if (auto controller = top.GetComponent<eng::WeaponController>())
+            controller->RemoveTurret();
+        else
+            engine().Destroy(top);
         if (turretManager) turretManager->DeleteTurret();
         --materialCounter;
     } else {

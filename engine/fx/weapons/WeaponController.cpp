@@ -1,0 +1,151 @@
+#include "engine_api/WeaponController.h"
+
+#include <cmath>
+
+#include "engine_api/Audio.h"
+#include "engine_api/Engine.h"
+#include "engine_api/ParticleSystem.h"
+#include "engine_api/ShotPool.h"
+#include "engine_api/TurretRig.h"
+#include "engine_api/WeaponVisuals.h"
+
+namespace eng {
+
+WeaponController::WeaponController(const WeaponController& o)
+    : ComponentT<WeaponController>(o),
+      weapons(o.weapons),
+      muzzles(o.muzzles),
+      rig(o.rig),
+      socket1(o.socket1),
+      socket2(o.socket2),
+      type_(o.type_) {}
+
+const WeaponSpec* WeaponController::Current() const {
+    if (type_ < 0 || type_ >= static_cast<int>(weapons.size())) return nullptr;
+    return &weapons[static_cast<size_t>(type_)];
+}
+
+void WeaponController::SetWeaponType(int type) {
+    if (type == type_) return;
+    EndContinuous();
+    type_ = type;
+    cooldown_ = 0;
+}
+
+void WeaponController::Fire() {
+    firing_ = true;
+}
+
+void WeaponController::Stop() {
+    firing_ = false;
+    EndContinuous();
+}
+
+SceneObject WeaponController::NextMuzzle() {
+    if (muzzles.empty()) return gameObject();
+    SceneObject m = muzzles[nextMuzzle_ % muzzles.size()];
+    ++nextMuzzle_;
+    return m ? m : gameObject();
+}
+
+void WeaponController::Shoot(const WeaponSpec& w) {
+    Engine& e = engine();
+    Ref<ShotPool> pool = ShotPool::Of(e);
+    SceneObject muzzle = NextMuzzle();
+    Quaternion rot = muzzle.rotation();
+    if (w.spread > 0) {
+        Vector2 j = e.random().insideUnitCircle() * w.spread;
+        rot = rot * Quaternion::Euler(j.x, j.y, 0);
+    }
+    SceneObject shot = pool->Spawn(w.shot, muzzle.position(), rot, w.attach ? muzzle : SceneObject{});
+    if (auto homing = shot.GetComponent<Homing>(); homing && rig && rig->hasTarget()) {
+        homing->target = rig->target();
+        homing->hasTarget = true;
+    }
+    if (w.muzzleFlash) pool->Spawn(w.muzzleFlash, muzzle.position(), muzzle.rotation(), muzzle);
+    if (w.sound)
+        if (auto audio = gameObject().GetComponent<AudioSource>())
+            audio->PlayOneShot(w.sound, w.volume * e.random().Range(0.85f, 1.0f));
+    ++shotsFired_;
+}
+
+void WeaponController::StartContinuous(const WeaponSpec& w) {
+    Engine& e = engine();
+    SceneObject muzzle = NextMuzzle();
+    continuous_ = ShotPool::Of(e)->Spawn(w.shot, muzzle.position(), muzzle.rotation(), muzzle);
+    continuousType_ = type_;
+    if (auto ps = continuous_.GetComponent<ParticleSystem>()) ps->Play();
+    if (auto audio = gameObject().GetComponent<AudioSource>(); audio && w.sound) {
+        audio->clip = w.sound;
+        audio->loop = true;
+        audio->SetVolume(w.volume);
+        audio->Play();
+    }
+    ++shotsFired_;
+}
+
+void WeaponController::EndContinuous() {
+    if (continuousType_ < 0) return;
+    continuousType_ = -1;
+    if (auto audio = gameObject().GetComponent<AudioSource>(); audio && audio->loop) {
+        audio->Stop();
+        audio->loop = false;
+    }
+    SceneObject effect = continuous_;
+    continuous_ = {};
+    if (!effect) return;
+    // A flame lets its last particles play out where they are; beams and arcs go at once.
+    if (auto ps = effect.GetComponent<ParticleSystem>()) {
+        ps->Stop();
+        effect.SetParent({}, true);
+        if (!effect.GetComponent<DespawnWhenSpent>()) ShotPool::Despawn(engine(), effect);
+        return;
+    }
+    ShotPool::Despawn(engine(), effect);
+}
+
+void WeaponController::Update() {
+    const WeaponSpec* w = Current();
+    if (!firing_ || !w || !w->shot) {
+        if (continuousType_ >= 0 && (!firing_ || !w)) EndContinuous();
+        return;
+    }
+    if (w->fireInterval <= 0) {
+        if (continuousType_ != type_ || !continuous_ || !continuous_.activeSelf()) {
+            EndContinuous();
+            StartContinuous(*w);
+        }
+        return;
+    }
+    cooldown_ -= engine().time().deltaTime();
+    // At most a few shots per frame, so a long frame does not release a burst.
+    for (int n = 0; cooldown_ <= 0 && n < 4; ++n) {
+        Shoot(*w);
+        cooldown_ += w->fireInterval;
+    }
+    if (cooldown_ < 0) cooldown_ = 0;
+}
+
+void WeaponController::OnDisable() {
+    firing_ = false;
+    EndContinuous();
+}
+
+void WeaponController::OnDestroy() {
+    EndContinuous();
+}
+
+void WeaponController::RemoveTurret() {
+    if (socket2) socket2.DetachChildren();
+    EndContinuous();
+    engine().Destroy(gameObject());
+}
+
+void WeaponController::RemapReferences(const CloneMap& map) {
+    for (SceneObject& m : muzzles) m = map.Map(m);
+    rig = map.Map(rig);
+    socket1 = map.Map(socket1);
+    socket2 = map.Map(socket2);
+}
+
+}  // namespace eng

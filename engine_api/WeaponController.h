@@ -1,0 +1,87 @@
+#pragma once
+// The weapon controller of the weapon-effects layer: one per turret. It holds one weapon description per
+// weapon type and fires the current type from its muzzles: pooled projectiles and one-shot beams at the
+// weapon's rate, or one continuous effect (beam, arc, flame) for as long as it fires. Each kind has its
+// own muzzle flash and sound. The shot objects carry their own hit behaviour; the controller only places
+// them (pointing along the muzzle, aimed at the rig's target) and takes them back.
+
+#include <vector>
+
+#include "engine_api/AudioClip.h"
+#include "engine_api/Component.h"
+#include "engine_api/Math.h"
+
+namespace eng {
+
+class TurretRig;
+
+enum class WeaponKind { Projectile, Beam, Lightning, Flame };
+
+/// One weapon type as the designer sets it up.
+struct WeaponSpec {
+    WeaponKind kind = WeaponKind::Projectile;
+    /// The template of one shot (projectile, beam, arc or flame jet).
+    SceneObject shot;
+    /// The template of the flash shown at the muzzle per shot (none for no flash).
+    SceneObject muzzleFlash;
+    /// Seconds between shots; 0 makes one continuous effect that lasts while firing.
+    float fireInterval = 0.1f;
+    /// Random deviation of each shot, degrees.
+    float spread = 0;
+    /// Continuous effects stay attached to the muzzle; shots fly free.
+    bool attach = false;
+    /// Per shot (or looped while a continuous effect lasts).
+    AudioClip sound;
+    float volume = 0.6f;
+};
+
+class WeaponController : public ComponentT<WeaponController> {
+  public:
+    WeaponController() = default;
+    WeaponController(const WeaponController& o);
+    /// Weapon descriptions by type index.
+    std::vector<WeaponSpec> weapons;
+    /// Where shots leave (their forward is the shot direction); used in turn.
+    std::vector<SceneObject> muzzles;
+    /// The rig that aims the muzzles (its target is handed to homing shots).
+    Ref<TurretRig> rig;
+    /// Sockets that hold parts of the turret; the second one holds what stays in the scene when the
+    /// turret is removed.
+    SceneObject socket1, socket2;
+
+    /// Chooses the weapon type (out-of-range types are kept but fire nothing); a running fire goes on with
+    /// the new type.
+    void SetWeaponType(int type);
+    int weaponType() const { return type_; }
+    /// Starts firing the current weapon.
+    void Fire();
+    /// Stops firing: continuous effects wind down, no further shots.
+    void Stop();
+    bool isFiring() const { return firing_; }
+    /// Shots and effects started since creation (for tests and reports).
+    int shotsFired() const { return shotsFired_; }
+    /// Removes the turret: what the second socket holds stays in the scene, the controller's object goes.
+    void RemoveTurret();
+
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void RemapReferences(const CloneMap& map) override;
+
+  private:
+    const WeaponSpec* Current() const;
+    void Shoot(const WeaponSpec& w);
+    void StartContinuous(const WeaponSpec& w);
+    void EndContinuous();
+    SceneObject NextMuzzle();
+    int type_ = 0;
+    bool firing_ = false;
+    float cooldown_ = 0;
+    size_t nextMuzzle_ = 0;
+    int shotsFired_ = 0;
+    /// The continuous effect now attached, and the type it belongs to.
+    SceneObject continuous_;
+    int continuousType_ = -1;
+};
+
+}  // namespace eng
