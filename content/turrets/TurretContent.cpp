@@ -200,6 +200,7 @@ void BuildTurretScene(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::Tu
     manager->cameraCinemaTurret = cinema;
     manager->cameraCinemaTurretSc = cinema.GetComponent<eng::WeaponController>();
     manager->weaponSelectUI = BuildPanel(e, scene.canvas, manager);
+    manager->weaponSelectUI.SetActive(false);  // shown in the turret modes
     manager->cTurretOnUI = BuildCameraTurretControl(e, scene.canvas);
 }
 

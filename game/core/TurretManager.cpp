@@ -24,6 +24,13 @@ void TurretManager::Start() {
     ChangeCountText();
 }
 
+void TurretManager::Update() {
+    if (!weaponSelectUI || !creCube) return;
+    createCube::ModeName mode = creCube->modeName;
+    bool show = isCameraTurret || mode == createCube::ModeName::Turret || mode == createCube::ModeName::TurretFire;
+    if (weaponSelectUI.activeSelf() != show) weaponSelectUI.SetActive(show);
+}
+
 const std::string& TurretManager::weaponName() const {
     return TurretWeaponNames()[static_cast<size_t>(nowWeapon)];
 }

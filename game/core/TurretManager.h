@@ -39,6 +39,8 @@ class TurretManager : public eng::ComponentT<TurretManager> {
 
     /// Sets the fire switch off and registers the camera turrets' controllers.
     void Start() override;
+    /// Shows the weapon panel while turrets are being placed or fired, or the camera guns are out.
+    void Update() override;
     /// Step the weapon with wrap-around, then hand it to every turret.
     void NextWeapon();
     void PrevWeapon();
