@@ -49,7 +49,7 @@ Component* AddComponentRaw(SceneObject obj, std::unique_ptr<Component> c) {
     cr.object = obj.index();
     cr.ptr = std::move(c);
     Component* raw = cr.ptr.get();
-    EngineAccess::Attach(*raw, &e, obj, ci, cr.generation);
+    EngineAccess::Attach(*raw, &e, obj, ci, s.ComponentGeneration(ci));
     s.objects[obj.index()].components.push_back(ci);
     internal::UpdateComponentState(e, raw);
     return s.GetComponent(ci, EngineAccess::Generation(*raw)) ? raw : nullptr;

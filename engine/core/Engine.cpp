@@ -33,9 +33,9 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     // Destroy every object (with its callbacks) while the systems still exist, then the systems.
-    for (uint32_t i = 0; i < store_->objects.size(); ++i) {
+    for (uint32_t i = 0; i < store_->objects.SlotCount(); ++i) {
         auto& r = store_->objects[i];
-        if (r.alive && r.parent == kNoIndex) internal::DestroyNow(*this, i);
+        if (store_->objects.IsLive(i) && r.parent == kNoIndex) internal::DestroyNow(*this, i);
     }
     systems_.clear();
 }
@@ -94,7 +94,7 @@ SceneObject Engine::CreateTemplateChild(std::string name, SceneObject parent) {
 SceneObject Engine::FindTemplate(std::string_view name) const {
     auto it = store_->templates.find(std::string(name));
     if (it == store_->templates.end()) return {};
-    return SceneObject(const_cast<Engine*>(this), it->second, store_->objects[it->second].generation);
+    return SceneObject(const_cast<Engine*>(this), it->second, store_->ObjectGeneration(it->second));
 }
 
 std::vector<std::string> Engine::TemplateNames() const {
@@ -160,9 +160,9 @@ SceneObject InstantiateImpl(Engine& e, SceneObject original, SceneObject parent,
             ComponentRecord& cr = s.components[nci];
             cr.object = ni;
             cr.ptr = std::move(copy);
-            EngineAccess::Attach(*cr.ptr, self, dst, nci, cr.generation);
+            EngineAccess::Attach(*cr.ptr, self, dst, nci, s.ComponentGeneration(nci));
             s.objects[ni].components.push_back(nci);
-            newComps.emplace_back(nci, cr.generation);
+            newComps.emplace_back(nci, s.ComponentGeneration(nci));
         }
     }
     SceneObject root = map.pairs.front().second;
@@ -230,10 +230,10 @@ template <class Pred>
 std::vector<SceneObject> Collect(const Engine& e, Pred keep, bool firstOnly) {
     std::vector<SceneObject> out;
     const ObjectStore& s = EngineAccess::Store(e);
-    for (uint32_t i = 0; i < s.objects.size(); ++i) {
+    for (uint32_t i = 0; i < s.objects.SlotCount(); ++i) {
         const ObjectRecord& r = s.objects[i];
-        if (!r.alive || r.isTemplate || r.destroying || !keep(r)) continue;
-        out.emplace_back(const_cast<Engine*>(&e), i, r.generation);
+        if (!s.objects.IsLive(i) || r.isTemplate || r.destroying || !keep(r)) continue;
+        out.emplace_back(const_cast<Engine*>(&e), i, s.ObjectGeneration(i));
         if (firstOnly) break;
     }
     return out;
@@ -292,8 +292,8 @@ void Engine::RunStarts() {
 template <class F>
 void Engine::ForEachUpdating(F f) {
     ObjectStore& s = *store_;
-    size_t n = s.components.size();
-    for (size_t i = 0; i < n; ++i) {
+    uint32_t n = s.components.SlotCount();
+    for (uint32_t i = 0; i < n; ++i) {
         ComponentRecord& cr = s.components[i];
         Component* c = cr.ptr.get();
         if (!c || cr.destroying || !EngineAccess::ReceivesUpdates(*c) || !EngineAccess::StartCalled(*c) ||
@@ -378,8 +378,8 @@ void Engine::RunFrame() {
     for (auto& sys : systems_) sys->BeginInterfacePass(*this);
     {
         ObjectStore& s = *store_;
-        size_t n = s.components.size();
-        for (size_t i = 0; i < n; ++i) {
+        uint32_t n = s.components.SlotCount();
+        for (uint32_t i = 0; i < n; ++i) {
             Component* c = s.components[i].ptr.get();
             if (c && EngineAccess::EnableCalled(*c) && EngineAccess::StartCalled(*c) &&
                 !s.components[i].destroying)

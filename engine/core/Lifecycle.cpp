@@ -8,7 +8,7 @@
 namespace eng::internal {
 
 SceneObject Handle(Engine& e, uint32_t index) {
-    return SceneObject(&e, index, EngineAccess::Store(e).objects[index].generation);
+    return SceneObject(&e, index, EngineAccess::Store(e).ObjectGeneration(index));
 }
 
 void UpdateComponentState(Engine& e, Component* c) {
@@ -53,7 +53,7 @@ void RefreshActivation(Engine& e, uint32_t index) {
         }
     }
     for (uint32_t oi : changed) {
-        uint32_t gen = s.objects[oi].generation;
+        uint32_t gen = s.ObjectGeneration(oi);
         bool active = s.objects[oi].activeInHierarchy;
         std::vector<uint32_t> comps = s.objects[oi].components;
         for (uint32_t ci : comps) {
@@ -68,14 +68,14 @@ void RefreshActivation(Engine& e, uint32_t index) {
 
 void DestroyNow(Engine& e, uint32_t index) {
     ObjectStore& s = EngineAccess::Store(e);
-    if (index >= s.objects.size() || !s.objects[index].alive) return;
+    if (!s.objects.IsLive(index)) return;
     std::vector<uint32_t> order{index};
     for (size_t i = 0; i < order.size(); ++i)
         for (uint32_t c : s.objects[order[i]].children) order.push_back(c);
     std::vector<uint32_t> gens;
     for (uint32_t oi : order) {
         s.objects[oi].destroying = true;
-        gens.push_back(s.objects[oi].generation);
+        gens.push_back(s.ObjectGeneration(oi));
     }
     for (size_t k = 0; k < order.size(); ++k) {
         uint32_t oi = order[k];

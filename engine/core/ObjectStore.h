@@ -1,5 +1,5 @@
 #pragma once
-// Storage of scene objects and components in slot tables with generations, so that handles are
+// Storage of scene objects and components in slot maps (engine/core/SlotMap.h), so that handles are
 // checked: a freed slot bumps its generation and old handles stop resolving.
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/core/SlotMap.h"
 #include "engine_api/Component.h"
 #include "engine_api/Math.h"
 
@@ -16,8 +17,6 @@ namespace eng {
 inline constexpr uint32_t kNoIndex = 0xffffffffu;
 
 struct ObjectRecord {
-    uint32_t generation = 1;
-    bool alive = false;
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
@@ -35,7 +34,6 @@ struct ObjectRecord {
 };
 
 struct ComponentRecord {
-    uint32_t generation = 1;
     std::unique_ptr<Component> ptr;
     uint32_t object = kNoIndex;
     bool destroying = false;
@@ -49,32 +47,31 @@ struct PendingDestroy {
 
 class ObjectStore {
   public:
-    std::vector<ObjectRecord> objects;
-    std::vector<uint32_t> freeObjects;
-    std::vector<ComponentRecord> components;
-    std::vector<uint32_t> freeComponents;
+    /// Scene objects and templates; records refer to each other by slot index.
+    SlotMap<ObjectRecord> objects;
+    /// Components; a record's ptr is null only while the slot is being filled or freed.
+    SlotMap<ComponentRecord> components;
     std::unordered_map<std::string, uint32_t> templates;
     std::vector<std::pair<uint32_t, uint32_t>> startQueue;
     std::vector<PendingDestroy> pendingDestroy;
     CoroutineScheduler coroutines;
     size_t liveSceneObjects = 0;
 
-    ObjectRecord* Get(uint32_t index, uint32_t generation) {
-        if (index >= objects.size()) return nullptr;
-        ObjectRecord& r = objects[index];
-        return r.alive && r.generation == generation ? &r : nullptr;
-    }
-    const ObjectRecord* Get(uint32_t index, uint32_t generation) const {
-        return const_cast<ObjectStore*>(this)->Get(index, generation);
-    }
+    ObjectRecord* Get(uint32_t index, uint32_t generation) { return objects.Get({index, generation}); }
+    const ObjectRecord* Get(uint32_t index, uint32_t generation) const { return objects.Get({index, generation}); }
     Component* GetComponent(uint32_t index, uint32_t generation) const {
-        if (index >= components.size()) return nullptr;
-        const ComponentRecord& r = components[index];
-        return r.ptr && r.generation == generation ? r.ptr.get() : nullptr;
+        const ComponentRecord* r = components.Get({index, generation});
+        return r ? r->ptr.get() : nullptr;
     }
-    uint32_t AllocObject();
-    void FreeObject(uint32_t index);
-    uint32_t AllocComponent();
+    /// The current generation of object slot `index` (the one a handle to it carries).
+    uint32_t ObjectGeneration(uint32_t index) const { return objects.IdAt(index).generation; }
+    uint32_t ComponentGeneration(uint32_t index) const { return components.IdAt(index).generation; }
+    /// A fresh object record; returns its slot index.
+    uint32_t AllocObject() { return objects.Insert({}).index; }
+    void FreeObject(uint32_t index) { objects.Erase(objects.IdAt(index)); }
+    /// A fresh component record (ptr still null); returns its slot index.
+    uint32_t AllocComponent() { return components.Insert({}).index; }
+    /// Destroys the component (its record still in place while its destructor runs), then frees the slot.
     void FreeComponent(uint32_t index);
 };
 

@@ -103,9 +103,9 @@ void SceneManager::LoadNow(int index) {
     if (index < 0 || index >= sceneCount()) return;
     for (EngineSystem* s : EngineAccess::Systems(engine_)) s->SceneUnloading(engine_);
     ObjectStore& st = EngineAccess::Store(engine_);
-    for (uint32_t i = 0; i < st.objects.size(); ++i) {
+    for (uint32_t i = 0; i < st.objects.SlotCount(); ++i) {
         const ObjectRecord& r = st.objects[i];
-        if (r.alive && !r.isTemplate && r.parent == kNoIndex && !r.keepOnLoad)
+        if (st.objects.IsLive(i) && !r.isTemplate && r.parent == kNoIndex && !r.keepOnLoad)
             internal::DestroyNow(engine_, i);
     }
     std::erase_if(st.pendingDestroy, [&](const PendingDestroy& d) {

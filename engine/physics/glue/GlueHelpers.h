@@ -5,45 +5,41 @@
 #include <cstdint>
 
 #include "engine/core/EngineAccess.h"
+#include "engine/core/SlotMap.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine_api/Component.h"
 #include "engine_api/Physics.h"
 
 namespace eng::glue {
 
-/// Packs a component handle into a world user value (index << 32 | generation); 0 never names one.
+/// Packs a component handle into a world user value (SlotId::Packed); 0 never names one.
 inline uint64_t Encode(const Component& c) {
-    return (static_cast<uint64_t>(EngineAccess::Index(c)) << 32) | EngineAccess::Generation(c);
+    return SlotId{EngineAccess::Index(c), EngineAccess::Generation(c)}.Packed();
 }
 /// Packs an index and generation.
-inline uint64_t Encode(uint32_t index, uint32_t generation) {
-    return (static_cast<uint64_t>(index) << 32) | generation;
-}
+inline uint64_t Encode(uint32_t index, uint32_t generation) { return SlotId{index, generation}.Packed(); }
 /// The live component of type T behind a packed handle; nullptr when gone or of another type.
 template <class T>
 T* Resolve(Engine& e, uint64_t packed) {
     if (packed == 0) return nullptr;
-    Component* c =
-        detail::ResolveComponent(&e, static_cast<uint32_t>(packed >> 32), static_cast<uint32_t>(packed));
-    return dynamic_cast<T*>(c);
+    SlotId id = SlotId::Unpack(packed);
+    return dynamic_cast<T*>(detail::ResolveComponent(&e, id.index, id.generation));
 }
 /// The live component behind a packed handle that is known to name a T (it was packed from one): the
 /// generation check alone tells whether it is still there, so no type check is paid. nullptr when gone.
 template <class T>
 T* ResolveKnown(Engine& e, uint64_t packed) {
     if (packed == 0) return nullptr;
-    Component* c =
-        detail::ResolveComponent(&e, static_cast<uint32_t>(packed >> 32), static_cast<uint32_t>(packed));
-    return static_cast<T*>(c);
+    SlotId id = SlotId::Unpack(packed);
+    return static_cast<T*>(detail::ResolveComponent(&e, id.index, id.generation));
 }
 /// Packs a world body id (0 for none).
-inline uint64_t EncodeBody(phys::BodyId id) {
-    return id.IsNone() ? 0 : Encode(id.index, id.generation);
-}
+inline uint64_t EncodeBody(phys::BodyId id) { return id.IsNone() ? 0 : Encode(id.index, id.generation); }
 /// Unpacks a world body id.
 inline phys::BodyId DecodeBody(uint64_t v) {
     if (v == 0) return {};
-    return {static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v)};
+    SlotId id = SlotId::Unpack(v);
+    return {id.index, id.generation};
 }
 /// The rigid body on `o` that is enabled and active (has had OnEnable), or nullptr.
 inline Rigidbody* EnabledRigidbodyOn(SceneObject o) {

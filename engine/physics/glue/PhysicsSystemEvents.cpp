@@ -37,7 +37,7 @@ bool HasListeners(Engine& e, SceneObject o) {
 uint64_t ComponentListSignature(const ObjectStore& s, const ObjectRecord& o) {
     uint64_t sig = o.components.size();
     for (uint32_t ci : o.components) {
-        uint64_t x = (static_cast<uint64_t>(ci) << 32 | s.components[ci].generation) + 0x9e3779b97f4a7c15ull;
+        uint64_t x = s.components.IdAt(ci).Packed() + 0x9e3779b97f4a7c15ull;
         x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
         x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
         sig += x ^ (x >> 31);

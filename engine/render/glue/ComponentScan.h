@@ -13,12 +13,13 @@ namespace eng {
 template <class T, class F>
 void ForEachActiveComponent(const Engine& engine, F&& f) {
     const ObjectStore& store = EngineAccess::Store(engine);
-    for (const ComponentRecord& cr : store.components) {
+    for (uint32_t i = 0; i < store.components.SlotCount(); ++i) {
+        const ComponentRecord& cr = store.components[i];
         if (!cr.ptr || cr.destroying) continue;
         auto* t = dynamic_cast<T*>(cr.ptr.get());
-        if (!t || !t->enabled() || cr.object >= store.objects.size()) continue;
+        if (!t || !t->enabled() || !store.objects.IsLive(cr.object)) continue;
         const ObjectRecord& o = store.objects[cr.object];
-        if (!o.alive || o.isTemplate || o.destroying || !o.activeInHierarchy) continue;
+        if (o.isTemplate || o.destroying || !o.activeInHierarchy) continue;
         f(*t);
     }
 }
