@@ -103,6 +103,8 @@ class SlotMap {
     }
     /// Makes room for `n` slots without moving the table on the next inserts.
     void Reserve(size_t n) { slots_.reserve(n); }
+    /// Bytes the table itself holds (slots and free list), not what the values own.
+    size_t CapacityBytes() const { return slots_.capacity() * sizeof(Slot) + free_.capacity() * sizeof(uint32_t); }
 
   private:
     struct Slot {

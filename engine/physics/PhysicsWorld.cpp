@@ -19,17 +19,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     Impl& w = *impl_;
-    uint32_t slot;
-    if (!w.freeBodies.empty()) {
-        slot = w.freeBodies.back();
-        w.freeBodies.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(w.bodies.size());
-        w.bodies.emplace_back();
-    }
+    uint32_t slot = w.bodies.Insert({}).index;
     BodySlot& b = w.bodies[slot];
-    b.generation++;
-    b.alive = true;
     b.type = desc.type;
     b.ccd = desc.collisionDetection;
     b.useGravity = desc.useGravity;
@@ -40,7 +31,6 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     b.angularDrag = std::max(0.0f, desc.angularDrag);
     b.userValue = desc.userValue;
     b.previous = ToBt(desc.position, desc.rotation);
-    w.bodyCount++;
     for (const ColliderDesc& c : desc.colliders) w.BuildCollider(slot, c);
     w.Rebuild(slot);
     b.rb->setFriction(desc.friction);
@@ -63,17 +53,14 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     b->colliders.clear();
     b->solid.clear();
     b->triggers.clear();
-    b->alive = false;
-    b->hasTarget = false;
-    w.freeBodies.push_back(id.index);
-    w.bodyCount--;
+    w.bodies.Erase({id.index, id.generation});
 }
 
 bool PhysicsWorld::IsValid(BodyId id) const {
     return impl_->Body(id) != nullptr;
 }
 size_t PhysicsWorld::BodyCount() const {
-    return impl_->bodyCount;
+    return impl_->bodies.size();
 }
 
 BodyType PhysicsWorld::GetType(BodyId id) const {
@@ -427,11 +414,11 @@ void PhysicsWorld::SetGravity(Vector3 g) {
     w.gravity = ToBt(g);
     w.world.setGravity(w.gravity);
     // Bullet only updates awake bodies; set every dynamic body and wake it so the change is felt.
-    for (auto& b : w.bodies) {
-        if (!b.alive || b.type != BodyType::Dynamic) continue;
+    w.bodies.ForEach([&](SlotId, BodySlot& b) {
+        if (b.type != BodyType::Dynamic) return;
         if (b.useGravity) b.rb->setGravity(w.gravity);
         b.rb->activate(true);
-    }
+    });
 }
 float PhysicsWorld::GetFixedStep() const {
     return impl_->fixedStep;
@@ -466,21 +453,19 @@ std::span<const SpringBreakEvent> PhysicsWorld::SpringBreakEvents() const {
 PhysicsMemoryStats PhysicsWorld::MemoryStats() const {
     const Impl& w = *impl_;
     PhysicsMemoryStats s;
-    s.bodies = w.bodyCount;
-    s.colliders = w.colliderCount;
-    s.springs = w.springCount;
+    s.bodies = w.bodies.size();
+    s.colliders = w.colliders.size();
+    s.springs = w.springs.size();
     size_t bytes = sizeof(Impl);
-    bytes += w.bodies.capacity() * sizeof(BodySlot) + w.colliders.capacity() * sizeof(ColliderSlot);
-    bytes += w.springs.capacity() * sizeof(SpringSlot);
-    bytes +=
-        (w.freeBodies.capacity() + w.freeColliders.capacity() + w.freeSprings.capacity()) * sizeof(uint32_t);
-    for (const auto& b : w.bodies) {
+    bytes += w.bodies.CapacityBytes() + w.colliders.CapacityBytes() + w.springs.CapacityBytes();
+    w.bodies.ForEach([&](SlotId, const BodySlot& b) {
         bytes += b.colliders.capacity() * sizeof(ColliderId);
         bytes += (b.solid.capacity() + b.triggers.capacity() + b.springs.capacity()) * sizeof(uint32_t);
-    }
-    for (const auto& c : w.colliders)
+    });
+    w.colliders.ForEach([&](SlotId, const ColliderSlot& c) {
         bytes += c.desc.shape.points.capacity() * sizeof(Vector3) +
                  c.desc.shape.indices.capacity() * sizeof(uint32_t);
+    });
     bytes += w.contactPairs.Bytes() + w.triggerPairs.Bytes();
     bytes +=
         w.contactEvents.capacity() * sizeof(ContactEvent) + w.triggerEvents.capacity() * sizeof(TriggerEvent);

@@ -147,17 +147,8 @@ SpringId PhysicsWorld::CreateSpring(const SpringDesc& desc) {
         LogWarning("spring needs a valid body A and either no body B or a different valid one");
         return {};
     }
-    uint32_t slot;
-    if (!w.freeSprings.empty()) {
-        slot = w.freeSprings.back();
-        w.freeSprings.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(w.springs.size());
-        w.springs.emplace_back();
-    }
+    uint32_t slot = w.springs.Insert({}).index;
     SpringSlot& s = w.springs[slot];
-    s.generation++;
-    s.alive = true;
     s.desc = desc;
     s.desc.spring = std::max(0.0f, desc.spring);
     s.desc.damper = std::max(0.0f, desc.damper);
@@ -170,8 +161,7 @@ SpringId PhysicsWorld::CreateSpring(const SpringDesc& desc) {
             b->rb->setIgnoreCollisionCheck(a->rb.get(), true);
         }
     }
-    w.springCount++;
-    return {slot, s.generation};
+    return {slot, w.springs.IdAt(slot).generation};
 }
 
 void PhysicsWorld::DestroySpring(SpringId id) {

@@ -57,8 +57,8 @@ void PhysicsWorld::Step(float dt) {
     w.springBreaks.clear();
     bool redamp = dt != w.dampingStep;
     w.dampingStep = dt;
-    for (auto& b : w.bodies) {
-        if (!b.alive || b.type == BodyType::Static) continue;
+    w.bodies.ForEach([&](SlotId, BodySlot& b) {
+        if (b.type == BodyType::Static) return;
         if (redamp && (b.drag > 0 || b.angularDrag > 0)) w.ApplyDamping(b, dt);
         b.previous = w.Frame(b);
         b.preLinear = b.rb->getLinearVelocity();
@@ -69,11 +69,12 @@ void PhysicsWorld::Step(float dt) {
             b.hasTarget = false;
             w.SyncTriggers(b);
         }
-    }
+    });
     w.ApplySprings(dt);
     w.world.stepSimulation(dt, 0, dt);
-    for (auto& b : w.bodies)
-        if (b.alive && b.type != BodyType::Static && !b.triggers.empty()) w.SyncTriggers(b);
+    w.bodies.ForEach([&](SlotId, BodySlot& b) {
+        if (b.type != BodyType::Static && !b.triggers.empty()) w.SyncTriggers(b);
+    });
     w.CollectEvents();
 }
 
@@ -98,9 +99,9 @@ SimulateResult PhysicsWorld::Simulate(float frameDt, int maxSubSteps, const std:
 }
 
 void PhysicsWorld::Impl::ApplySprings(float dt) {
-    for (uint32_t slot = 0; slot < springs.size(); ++slot) {
+    for (uint32_t slot = 0; slot < springs.SlotCount(); ++slot) {
+        if (!springs.IsLive(slot)) continue;
         SpringSlot& s = springs[slot];
-        if (!s.alive) continue;
         BodySlot* a = Body(s.desc.bodyA);
         BodySlot* b = s.desc.bodyB.IsNone() ? nullptr : Body(s.desc.bodyB);
         if (!a || (!s.desc.bodyB.IsNone() && !b)) {
@@ -125,7 +126,7 @@ void PhysicsWorld::Impl::ApplySprings(float dt) {
         btVector3 vb = b ? b->rb->getVelocityInLocalPoint(rb) : btVector3(0, 0, 0);
         float force = s.desc.spring * stretch + s.desc.damper * (vb - va).dot(dir);
         if (std::fabs(force) > s.desc.breakForce) {
-            springBreaks.push_back({{slot, s.generation}, s.desc.userValue, std::fabs(force)});
+            springBreaks.push_back({{slot, springs.IdAt(slot).generation}, s.desc.userValue, std::fabs(force)});
             FreeSpring(slot);
             continue;
         }

@@ -56,38 +56,31 @@ PhysicsWorld::Impl::Impl() {
 }
 
 PhysicsWorld::Impl::~Impl() {
-    for (auto& b : bodies)
-        if (b.alive) RemoveFromWorld(b);
-    for (auto& b : bodies) {
+    bodies.ForEach([&](SlotId, BodySlot& b) { RemoveFromWorld(b); });
+    bodies.ForEach([&](SlotId, BodySlot& b) {
         b.rb.reset();
         b.compound.reset();
-    }
-    for (auto& c : colliders) {
+    });
+    colliders.ForEach([&](SlotId, ColliderSlot& c) {
         if (c.trigger) c.trigger.reset();
         c.shape.reset();
-    }
+    });
 }
 
 BodySlot* PhysicsWorld::Impl::Body(BodyId id) {
-    if (id.index >= bodies.size()) return nullptr;
-    BodySlot& b = bodies[id.index];
-    return b.alive && b.generation == id.generation ? &b : nullptr;
+    return bodies.Get({id.index, id.generation});
 }
 const BodySlot* PhysicsWorld::Impl::Body(BodyId id) const {
     return const_cast<Impl*>(this)->Body(id);
 }
 ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId id) {
-    if (id.index >= colliders.size()) return nullptr;
-    ColliderSlot& c = colliders[id.index];
-    return c.alive && c.generation == id.generation ? &c : nullptr;
+    return colliders.Get({id.index, id.generation});
 }
 const ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId id) const {
     return const_cast<Impl*>(this)->Collider(id);
 }
 SpringSlot* PhysicsWorld::Impl::Spring(SpringId id) {
-    if (id.index >= springs.size()) return nullptr;
-    SpringSlot& s = springs[id.index];
-    return s.alive && s.generation == id.generation ? &s : nullptr;
+    return springs.Get({id.index, id.generation});
 }
 const SpringSlot* PhysicsWorld::Impl::Spring(SpringId id) const {
     return const_cast<Impl*>(this)->Spring(id);
@@ -95,7 +88,7 @@ const SpringSlot* PhysicsWorld::Impl::Spring(SpringId id) const {
 
 uint32_t PhysicsWorld::Impl::ResolveCollider(const btCollisionObject* obj, int partId, int index) const {
     int bodySlot = obj->getUserIndex();
-    if (bodySlot < 0 || static_cast<size_t>(bodySlot) >= bodies.size()) return kNoSlot;
+    if (bodySlot < 0 || static_cast<uint32_t>(bodySlot) >= bodies.SlotCount()) return kNoSlot;
     if (obj->getUserIndex2() >= 0) return static_cast<uint32_t>(obj->getUserIndex2());
     const BodySlot& b = bodies[bodySlot];
     if (b.solid.empty()) return kNoSlot;
@@ -122,17 +115,8 @@ uint32_t PhysicsWorld::Impl::BuildCollider(uint32_t bodySlot, const ColliderDesc
     }
     BuiltShape built = ShapeFactory::Build(desc.shape, desc.scale);
     if (!built.shape) return kNoSlot;
-    uint32_t slot;
-    if (!freeColliders.empty()) {
-        slot = freeColliders.back();
-        freeColliders.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(colliders.size());
-        colliders.emplace_back();
-    }
+    uint32_t slot = colliders.Insert({}).index;
     ColliderSlot& c = colliders[slot];
-    c.generation++;
-    c.alive = true;
     c.body = bodySlot;
     c.desc = desc;
     c.desc.localRotation = desc.localRotation.Normalized();
@@ -151,22 +135,18 @@ uint32_t PhysicsWorld::Impl::BuildCollider(uint32_t bodySlot, const ColliderDesc
         c.trigger->setUserIndex2(static_cast<int>(slot));
     }
     b.colliders.push_back(ColliderHandle(slot));
-    colliderCount++;
     return slot;
 }
 
 void PhysicsWorld::Impl::FreeCollider(uint32_t slot) {
+    if (!colliders.IsLive(slot)) return;
     ColliderSlot& c = colliders[slot];
-    c.alive = false;
     c.trigger.reset();
     c.shape.reset();
     c.mesh.reset();
-    c.desc = ColliderDesc{};
-    c.body = kNoSlot;
     contactPairs.Forget(slot);
     triggerPairs.Forget(slot);
-    freeColliders.push_back(slot);
-    colliderCount--;
+    colliders.Erase(colliders.IdAt(slot));
 }
 
 void PhysicsWorld::Impl::AddToWorld(BodySlot& b) {
@@ -350,8 +330,7 @@ void PhysicsWorld::Impl::Rebuild(uint32_t slot) {
 }
 
 void PhysicsWorld::Impl::RefreshAllFilters() {
-    for (auto& b : bodies) {
-        if (!b.alive) continue;
+    bodies.ForEach([&](SlotId, BodySlot& b) {
         UpdateFilter(b);
         if (btBroadphaseProxy* p = b.rb->getBroadphaseHandle()) {
             p->m_collisionFilterGroup = static_cast<int>(b.layerGroup);
@@ -366,12 +345,12 @@ void PhysicsWorld::Impl::RefreshAllFilters() {
                 world.refreshBroadphaseProxy(c.trigger.get());
             }
         }
-    }
+    });
 }
 
 void PhysicsWorld::Impl::FreeSpring(uint32_t slot) {
+    if (!springs.IsLive(slot)) return;
     SpringSlot& s = springs[slot];
-    if (!s.alive) return;
     BodySlot* a = Body(s.desc.bodyA);
     BodySlot* b = Body(s.desc.bodyB);
     if (!s.desc.enableCollision && a && b) {
@@ -383,10 +362,7 @@ void PhysicsWorld::Impl::FreeSpring(uint32_t slot) {
         auto& v = body->springs;
         v.erase(std::remove(v.begin(), v.end(), slot), v.end());
     }
-    s.alive = false;
-    s.desc = SpringDesc{};
-    freeSprings.push_back(slot);
-    springCount--;
+    springs.Erase(springs.IdAt(slot));
 }
 
 }  // namespace eng::phys

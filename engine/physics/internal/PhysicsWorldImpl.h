@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SlotMap.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/PairTracker.h"
 
@@ -17,8 +18,6 @@ namespace physics {
 inline constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
 
 struct ColliderSlot {
-    uint32_t generation = 0;
-    bool alive = false;
     uint32_t body = kNoSlot;
     ColliderDesc desc;
     std::unique_ptr<btCollisionShape> shape;
@@ -28,8 +27,6 @@ struct ColliderSlot {
 };
 
 struct BodySlot {
-    uint32_t generation = 0;
-    bool alive = false;
     BodyType type = BodyType::Static;
     CollisionDetectionMode ccd = CollisionDetectionMode::Discrete;
     bool useGravity = true;
@@ -55,8 +52,6 @@ struct BodySlot {
 };
 
 struct SpringSlot {
-    uint32_t generation = 0;
-    bool alive = false;
     SpringDesc desc;
 };
 
@@ -79,13 +74,10 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     physics::LayerFilter filter;
 
-    std::vector<physics::BodySlot> bodies;
-    std::vector<uint32_t> freeBodies;
-    std::vector<physics::ColliderSlot> colliders;
-    std::vector<uint32_t> freeColliders;
-    std::vector<physics::SpringSlot> springs;
-    std::vector<uint32_t> freeSprings;
-    size_t bodyCount = 0, colliderCount = 0, springCount = 0;
+    // Records refer to each other (and Bullet objects to them) by slot index.
+    SlotMap<physics::BodySlot> bodies;
+    SlotMap<physics::ColliderSlot> colliders;
+    SlotMap<physics::SpringSlot> springs;
 
     std::array<uint32_t, 32> layerRows{};  // bit b of row a: layers a and b collide
     btVector3 gravity{0, -9.81f, 0};
@@ -119,8 +111,8 @@ struct PhysicsWorld::Impl {
     const physics::ColliderSlot* Collider(ColliderId id) const;
     physics::SpringSlot* Spring(SpringId id);
     const physics::SpringSlot* Spring(SpringId id) const;
-    BodyId BodyHandle(uint32_t slot) const { return {slot, bodies[slot].generation}; }
-    ColliderId ColliderHandle(uint32_t slot) const { return {slot, colliders[slot].generation}; }
+    BodyId BodyHandle(uint32_t slot) const { return {slot, bodies.IdAt(slot).generation}; }
+    ColliderId ColliderHandle(uint32_t slot) const { return {slot, colliders.IdAt(slot).generation}; }
 
     bool LayersCollide(int a, int b) const { return (layerRows[a & 31] >> (b & 31)) & 1u; }
     /// Body frame (not the centre-of-mass frame) in world space.
