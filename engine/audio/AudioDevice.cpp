@@ -10,6 +10,7 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/BufferCache.h"
 #include "engine/audio/ChannelParams.h"
+#include "engine/core/SlotMap.h"
 
 namespace eng {
 namespace {
@@ -23,8 +24,6 @@ float ClampUnit(float v, float hi) {
 }
 
 struct VoiceSlot {
-    std::uint32_t generation = 1;
-    bool alive = false;
     AudioClip clip;
     ChannelParams params;
     AudioChannel channel;
@@ -44,8 +43,7 @@ struct AudioDevice::Impl {
     AudioDeviceOptions options;
     std::unique_ptr<AlContext> al;
     std::unique_ptr<BufferCache> buffers;
-    std::vector<VoiceSlot> voices;
-    std::vector<std::uint32_t> freeVoices;
+    SlotMap<VoiceSlot> voices;
     std::vector<OneShot> oneShots;
     std::uint64_t nextOrder = 1;
     float master = 1.0f;
@@ -58,11 +56,7 @@ struct AudioDevice::Impl {
         if (al) al->Bind();
     }
 
-    VoiceSlot* Find(AudioVoice voice) {
-        if (voice.IsNone() || voice.index >= voices.size()) return nullptr;
-        VoiceSlot& slot = voices[voice.index];
-        return slot.alive && slot.generation == voice.generation ? &slot : nullptr;
-    }
+    VoiceSlot* Find(AudioVoice voice) { return voices.Get({voice.index, voice.generation}); }
 
     // A fresh AL source; 0 when silent or when the mixer has none left (logged once).
     unsigned NewSource() {
@@ -169,10 +163,10 @@ AudioDevice::AudioDevice(AudioDeviceOptions options) : impl_(std::make_unique<Im
 AudioDevice::~AudioDevice() {
     Impl& d = *impl_;
     d.Bind();
-    for (VoiceSlot& slot : d.voices) {
+    d.voices.ForEach([](SlotId, VoiceSlot& slot) {
         slot.channel.Stop();
         Impl::DeleteSource(slot.channel);
-    }
+    });
     for (OneShot& shot : d.oneShots) {
         shot.channel.Stop();
         Impl::DeleteSource(shot.channel);
@@ -199,7 +193,7 @@ void AudioDevice::Update(float realSeconds) {
     const double seconds = realSeconds > 0.0f ? realSeconds : 0.0;
     d.Bind();
     if (!d.al) {
-        for (VoiceSlot& slot : d.voices) slot.channel.Advance(seconds);
+        d.voices.ForEach([&](SlotId, VoiceSlot& slot) { slot.channel.Advance(seconds); });
         for (OneShot& shot : d.oneShots) shot.channel.Advance(seconds);
     } else if (d.al->Backend() == AudioBackend::Offline) {
         d.AdvanceOffline(seconds);
@@ -242,21 +236,11 @@ AudioVoice AudioDevice::CreateVoice() {
     d.Bind();
     const unsigned source = d.NewSource();
     if (d.al && source == 0) return {};
-    std::uint32_t index;
-    if (!d.freeVoices.empty()) {
-        index = d.freeVoices.back();
-        d.freeVoices.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(d.voices.size());
-        d.voices.emplace_back();
-    }
-    VoiceSlot& slot = d.voices[index];
-    slot.alive = true;
-    slot.clip = AudioClip();
-    slot.params = ChannelParams();
+    const SlotId id = d.voices.Insert(VoiceSlot());
+    VoiceSlot& slot = d.voices[id.index];
     slot.channel = AudioChannel(source);
     slot.channel.Apply(slot.params);
-    return AudioVoice{index, slot.generation};
+    return AudioVoice{id.index, id.generation};
 }
 
 void AudioDevice::DestroyVoice(AudioVoice voice) {
@@ -269,10 +253,7 @@ void AudioDevice::DestroyVoice(AudioVoice voice) {
     slot->channel.Stop();
     Impl::DeleteSource(slot->channel);
     slot->channel = AudioChannel();
-    slot->clip = AudioClip();
-    slot->alive = false;
-    slot->generation = slot->generation + 1 == 0 ? 1 : slot->generation + 1;
-    d.freeVoices.push_back(voice.index);
+    d.voices.Erase({voice.index, voice.generation});
 }
 
 bool AudioDevice::IsValid(AudioVoice voice) const {

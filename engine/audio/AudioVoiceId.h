@@ -1,20 +1,23 @@
 #pragma once
-// The audio source's public voice id packs an AudioVoice handle into one integer (0 = no voice).
+// The audio source's voice id: an AudioVoice handle in the engine's one packed form (SlotId::Packed,
+// 0 = no voice).
 
 #include <cstdint>
 
 #include "engine/audio/AudioVoice.h"
+#include "engine/core/SlotMap.h"
 
 namespace eng {
 
 /// The id of `voice`: index in the high half, generation in the low half; 0 for none.
 constexpr std::uint64_t VoiceToId(AudioVoice voice) {
-    return voice.IsNone() ? 0 : (static_cast<std::uint64_t>(voice.index) << 32) | voice.generation;
+    return SlotId{voice.index, voice.generation}.Packed();
 }
 
 /// The handle an id names; none for 0.
 constexpr AudioVoice VoiceFromId(std::uint64_t id) {
-    return {static_cast<std::uint32_t>(id >> 32), static_cast<std::uint32_t>(id & 0xffffffffu)};
+    const SlotId slot = SlotId::Unpack(id);
+    return {slot.index, slot.generation};
 }
 
 }  // namespace eng

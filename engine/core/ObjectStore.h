@@ -58,7 +58,9 @@ class ObjectStore {
     size_t liveSceneObjects = 0;
 
     ObjectRecord* Get(uint32_t index, uint32_t generation) { return objects.Get({index, generation}); }
-    const ObjectRecord* Get(uint32_t index, uint32_t generation) const { return objects.Get({index, generation}); }
+    const ObjectRecord* Get(uint32_t index, uint32_t generation) const {
+        return objects.Get({index, generation});
+    }
     Component* GetComponent(uint32_t index, uint32_t generation) const {
         const ComponentRecord* r = components.Get({index, generation});
         return r ? r->ptr.get() : nullptr;

@@ -21,7 +21,9 @@ struct SlotId {
     constexpr bool operator==(const SlotId&) const = default;
     /// The one packed form of engine handles: index in the high 32 bits, generation in the low 32;
     /// 0 for none.
-    constexpr uint64_t Packed() const { return IsNone() ? 0 : (static_cast<uint64_t>(index) << 32) | generation; }
+    constexpr uint64_t Packed() const {
+        return IsNone() ? 0 : (static_cast<uint64_t>(index) << 32) | generation;
+    }
     /// The id a packed value names; none for 0.
     static constexpr SlotId Unpack(uint64_t packed) {
         return {static_cast<uint32_t>(packed >> 32), static_cast<uint32_t>(packed & 0xffffffffu)};
@@ -66,7 +68,7 @@ class SlotMap {
         if (!Get(id)) return std::nullopt;
         Slot& s = slots_[id.index];
         std::optional<T> out(std::move(s.value));
-        s.value = T{};
+        s.value = T();
         s.live = false;
         s.generation = s.generation == UINT32_MAX ? 1 : s.generation + 1;
         free_.push_back(id.index);
@@ -104,11 +106,13 @@ class SlotMap {
     /// Makes room for `n` slots without moving the table on the next inserts.
     void Reserve(size_t n) { slots_.reserve(n); }
     /// Bytes the table itself holds (slots and free list), not what the values own.
-    size_t CapacityBytes() const { return slots_.capacity() * sizeof(Slot) + free_.capacity() * sizeof(uint32_t); }
+    size_t CapacityBytes() const {
+        return slots_.capacity() * sizeof(Slot) + free_.capacity() * sizeof(uint32_t);
+    }
 
   private:
     struct Slot {
-        T value{};
+        T value = T();
         uint32_t generation = 1;
         bool live = false;
     };

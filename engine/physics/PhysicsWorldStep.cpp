@@ -126,7 +126,8 @@ void PhysicsWorld::Impl::ApplySprings(float dt) {
         btVector3 vb = b ? b->rb->getVelocityInLocalPoint(rb) : btVector3(0, 0, 0);
         float force = s.desc.spring * stretch + s.desc.damper * (vb - va).dot(dir);
         if (std::fabs(force) > s.desc.breakForce) {
-            springBreaks.push_back({{slot, springs.IdAt(slot).generation}, s.desc.userValue, std::fabs(force)});
+            springBreaks.push_back(
+                {{slot, springs.IdAt(slot).generation}, s.desc.userValue, std::fabs(force)});
             FreeSpring(slot);
             continue;
         }

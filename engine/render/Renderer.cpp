@@ -7,8 +7,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <unordered_map>
 
+#include "engine/core/SlotMap.h"
 #include "engine/render/CameraMath.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Window.h"
@@ -17,7 +19,6 @@
 #include "engine/render/gfx/ShaderSources.h"
 #include "engine/render/gfx/ShadowMap.h"
 #include "engine/render/gfx/SkyCube.h"
-#include "engine/render/gfx/SlotStore.h"
 #include "engine/render/gfx/SpriteBuilder.h"
 
 namespace eng::gfx {
@@ -81,9 +82,9 @@ struct Renderer::Impl {
     bool es = false;
     RenderSettings settings;
     RenderStats stats;
-    gfx::SlotStore<MeshRecord> meshes;
-    gfx::SlotStore<TextureRecord> textures;
-    gfx::SlotStore<Material> materials;
+    SlotMap<MeshRecord> meshes;
+    SlotMap<TextureRecord> textures;
+    SlotMap<Material> materials;
     // Lit programs by shadow filter: none, one bilinear tap, four taps.
     gfx::ShaderProgram litVariants[3];
     gfx::ShaderProgram* lit = &litVariants[0];
@@ -102,12 +103,12 @@ struct Renderer::Impl {
     std::vector<uint32_t> pointOrder;
 
     ~Impl() {
-        meshes.ForEach([](MeshRecord& m) {
+        meshes.ForEach([](SlotId, MeshRecord& m) {
             glDeleteVertexArrays(1, &m.vao);
             glDeleteBuffers(1, &m.vbo);
             glDeleteBuffers(1, &m.ebo);
         });
-        textures.ForEach([](TextureRecord& t) { glDeleteTextures(1, &t.texture); });
+        textures.ForEach([](SlotId, TextureRecord& t) { glDeleteTextures(1, &t.texture); });
         glDeleteTextures(1, &whiteTexture);
         glDeleteVertexArrays(1, &spriteVao);
         GLuint bufs[2] = {instanceBuffer, spriteBuffer};
@@ -142,10 +143,13 @@ struct Renderer::Impl {
         size_t used = 0;
         for (uint32_t i = 0; i < list.instances.size(); ++i) {
             const RenderInstance& inst = list.instances[i];
-            MeshRecord* mesh = meshes.Get(inst.mesh.value);
-            Material* mat = materials.Get(inst.material.value);
+            const SlotId meshId = SlotId::Unpack(inst.mesh.value),
+                         materialId = SlotId::Unpack(inst.material.value);
+            MeshRecord* mesh = meshes.Get(meshId);
+            Material* mat = materials.Get(materialId);
             if (!mesh || !mat) continue;
-            uint64_t key = (static_cast<uint64_t>(inst.mesh.value) << 32) | inst.material.value;
+            // Live resources own their slots, so the two slot indices name the pair.
+            uint64_t key = (static_cast<uint64_t>(meshId.index) << 32) | materialId.index;
             auto [it, inserted] = batchIndex.try_emplace(key, static_cast<uint32_t>(used));
             if (inserted) {
                 if (batches.size() <= used) batches.emplace_back();
@@ -351,7 +355,7 @@ struct Renderer::Impl {
 
     void DrawBatch(Batch& b) {
         const Material& m = *b.material;
-        TextureRecord* tex = textures.Get(m.texture.value);
+        TextureRecord* tex = textures.Get(SlotId::Unpack(m.texture.value));
         glBindTexture(GL_TEXTURE_2D, tex ? tex->texture : whiteTexture);
         gfx::ShaderProgram& p = *lit;
         glUniform4f(p.Location("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
@@ -541,19 +545,13 @@ MeshId Renderer::CreateMesh(const MeshData& in) {
         glVertexAttribDivisor(kInstanceAttrib + i, 1);
     }
     glBindVertexArray(0);
-    uint32_t id = impl_->meshes.Add(m);
-    if (!id) {
-        std::fprintf(stderr, "Renderer: out of mesh slots\n");
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ebo);
-    }
-    return {id};
+    return {impl_->meshes.Insert(m).Packed()};
 }
 
 void Renderer::DestroyMesh(MeshId id) {
-    MeshRecord m;
-    if (!impl_->meshes.Remove(id.value, m)) return;
+    std::optional<MeshRecord> old = impl_->meshes.Erase(SlotId::Unpack(id.value));
+    if (!old) return;
+    MeshRecord& m = *old;
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ebo);
@@ -583,27 +581,24 @@ TextureId Renderer::CreateTexture(const ImageData& image, const TextureOptions& 
     GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    uint32_t id = impl_->textures.Add(t);
-    if (!id) glDeleteTextures(1, &t.texture);
-    return {id};
+    return {impl_->textures.Insert(t).Packed()};
 }
 
 void Renderer::DestroyTexture(TextureId id) {
-    TextureRecord t;
-    if (impl_->textures.Remove(id.value, t)) glDeleteTextures(1, &t.texture);
+    if (std::optional<TextureRecord> t = impl_->textures.Erase(SlotId::Unpack(id.value)))
+        glDeleteTextures(1, &t->texture);
 }
 
 MaterialId Renderer::CreateMaterial(const Material& material) {
-    return {impl_->materials.Add(material)};
+    return {impl_->materials.Insert(material).Packed()};
 }
 
 Material* Renderer::GetMaterial(MaterialId id) {
-    return impl_->materials.Get(id.value);
+    return impl_->materials.Get(SlotId::Unpack(id.value));
 }
 
 void Renderer::DestroyMaterial(MaterialId id) {
-    Material m;
-    impl_->materials.Remove(id.value, m);
+    impl_->materials.Erase(SlotId::Unpack(id.value));
 }
 
 void Renderer::SetSettings(const RenderSettings& s) {

@@ -17,7 +17,9 @@ inline uint64_t Encode(const Component& c) {
     return SlotId{EngineAccess::Index(c), EngineAccess::Generation(c)}.Packed();
 }
 /// Packs an index and generation.
-inline uint64_t Encode(uint32_t index, uint32_t generation) { return SlotId{index, generation}.Packed(); }
+inline uint64_t Encode(uint32_t index, uint32_t generation) {
+    return SlotId{index, generation}.Packed();
+}
 /// The live component of type T behind a packed handle; nullptr when gone or of another type.
 template <class T>
 T* Resolve(Engine& e, uint64_t packed) {
@@ -34,7 +36,9 @@ T* ResolveKnown(Engine& e, uint64_t packed) {
     return static_cast<T*>(detail::ResolveComponent(&e, id.index, id.generation));
 }
 /// Packs a world body id (0 for none).
-inline uint64_t EncodeBody(phys::BodyId id) { return id.IsNone() ? 0 : Encode(id.index, id.generation); }
+inline uint64_t EncodeBody(phys::BodyId id) {
+    return id.IsNone() ? 0 : Encode(id.index, id.generation);
+}
 /// Unpacks a world body id.
 inline phys::BodyId DecodeBody(uint64_t v) {
     if (v == 0) return {};
