@@ -88,8 +88,9 @@ class Engine {
     // --- objects ---
     /// Creates an empty active object at the origin (under `parent` when given).
     SceneObject CreateObject(std::string name, SceneObject parent = {});
-    /// Creates a template object registered in the template store under `name` (replacing an older
-    /// template of that name). Templates are never simulated or drawn.
+    /// Creates a template object registered in the template store under `name`. A name that is already
+    /// registered is refused with an error in the log and gives none (the first template stays).
+    /// Templates are never simulated or drawn.
     SceneObject CreateTemplate(const std::string& name);
     /// Creates a child object inside a template hierarchy.
     SceneObject CreateTemplateChild(std::string name, SceneObject parent);

@@ -202,20 +202,6 @@ void RegisterCraftBlocks(eng::Engine& e) {
     // The building-block panel's TNT block fuses like this one.
     if (SceneObject craftTnt = e.FindTemplate("CraftTNT"); craftTnt && !craftTnt.GetComponent<game::TNT>())
         craftTnt.AddComponent<game::TNT>();
-
-    struct Block {
-        const char* name;
-        const char* texture;
-        Color color;
-    };
-    for (const Block& b : {Block{"CraftWood", "Wood", {0.8f, 0.6f, 0.38f, 1}},
-                           Block{"CraftBrick", "Bricks", {0.75f, 0.35f, 0.28f, 1}},
-                           Block{"CraftToy", "ToyBlock", {0.3f, 0.55f, 0.95f, 1}}}) {
-        SceneObject root = e.CreateTemplate(b.name);
-        root.SetTag("Craft");
-        CubeLook(e, root, eng::MakeMaterial(b.name, b.color, eng::ProceduralTexture(b.texture)), {1, 1, 1},
-                 Color::White());
-    }
 }
 
 void RegisterTimedProps(eng::Engine& e) {

@@ -71,8 +71,12 @@ SceneObject Engine::CreateObject(std::string name, SceneObject parent) {
 }
 
 SceneObject Engine::CreateTemplate(const std::string& name) {
-    auto old = store_->templates.find(name);
-    if (old != store_->templates.end()) internal::DestroyNow(*this, old->second);
+    // A second template under a taken name would silently shadow the first (and whatever is created or
+    // restored by that name would change kind): refuse it loudly instead.
+    if (store_->templates.count(name) != 0) {
+        log_.Error("template store: a template named \"" + name + "\" is already registered; refused");
+        return {};
+    }
     uint32_t i = store_->AllocObject();
     store_->objects[i].name = name;
     store_->objects[i].isTemplate = true;

@@ -90,10 +90,14 @@ class BlastTest : public ::testing::Test {
         f->isCraftBomb = craftBomb;
         return f;
     }
-    /// Registers a stand-in template under `name` whose copies log their first frame into `log`.
+    /// Registers a stand-in template under `name` whose copies log their first frame into `log`; a
+    /// second call for the same name points the registered template at the new log.
     void StandInTemplate(const std::string& name, SpawnLog& log) {
-        eng::SceneObject t = engine.CreateTemplate(name);
-        t.AddComponent<SpawnMarker>()->log = &log;
+        eng::SceneObject t = engine.FindTemplate(name);
+        if (!t) t = engine.CreateTemplate(name);
+        eng::Ref<SpawnMarker> marker = t.GetComponent<SpawnMarker>();
+        if (!marker) marker = t.AddComponent<SpawnMarker>();
+        marker->log = &log;
     }
 
     eng::Engine engine;
