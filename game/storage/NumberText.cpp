@@ -46,14 +46,11 @@ std::string_view NumberText::Trim(std::string_view text) {
 }
 
 void NumberText::AppendFloat(std::string& out, float value) {
-    if (std::isnan(value)) {
-        out += "NaN";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value < 0 ? "-Infinity" : "Infinity";
-        return;
-    }
+    // A value that is not a finite number is never written: the file would not read back. NaN
+    // becomes 0 and an infinity the largest finite float of its sign.
+    if (std::isnan(value)) value = 0;
+    if (std::isinf(value))
+        value = value < 0 ? std::numeric_limits<float>::lowest() : std::numeric_limits<float>::max();
     if (value == 0) value = 0;  // negative zero is written as plain 0
     // %.7G semantics: 7 significant digits, trailing zeros dropped, exponent form when the
     // rounded decimal exponent is below -4 or at least 7. std::to_chars never uses the locale.
@@ -84,16 +81,8 @@ StorageError NumberText::ParseFloat(std::string_view text, float& out) {
     text = Trim(text);
     std::string_view body = text;
     bool negative = TakeSign(body);
-    if (EqualsIgnoreCase(body, "nan")) {
-        out = std::numeric_limits<float>::quiet_NaN();
-        return StorageError::None;
-    }
-    if (EqualsIgnoreCase(body, "infinity")) {
-        out = negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-        return StorageError::None;
-    }
-    // Only digits or a decimal point may start the number: from_chars would also take "inf",
-    // "nan(...)" and a second sign, none of which are numbers in this form.
+    // Only digits or a decimal point may start the number: "NaN", "Infinity", "inf", "nan(...)" and a
+    // second sign are not numbers and fail to parse.
     if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body.front())) || body.front() == '.'))
         return StorageError::Parse;
     const char* first = body.data();

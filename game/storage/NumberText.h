@@ -13,8 +13,9 @@ namespace game {
 class NumberText {
   public:
     /// Appends `value` rounded to 7 significant digits, trailing zeros dropped, exponent form
-    /// ("1E-05", "1.234568E+08") below 1E-04 and from 1E+07; -0 is written "0", NaN "NaN",
-    /// infinities "Infinity" / "-Infinity".
+    /// ("1E-05", "1.234568E+08") below 1E-04 and from 1E+07; -0 is written "0". Never writes a
+    /// value that is not a number: NaN is written "0", an infinity as the largest finite float of
+    /// its sign ("3.402823E+38" / "-3.402823E+38").
     static void AppendFloat(std::string& out, float value);
     /// The text AppendFloat would append to an empty string.
     static std::string FormatFloat(float value);
@@ -23,8 +24,8 @@ class NumberText {
     /// "True" or "False".
     static std::string_view FormatBool(bool value);
 
-    /// Parses a decimal number (surrounding blanks, a leading sign and an exponent allowed) or
-    /// NaN / Infinity in any letter case into `out`; Parse for anything else, Overflow beyond the
+    /// Parses a decimal number (surrounding blanks, a leading sign and an exponent allowed) into
+    /// `out`; Parse for anything else ("NaN" and "Infinity" included), Overflow beyond the
     /// float range (underflow gives zero). `out` is left unchanged on failure.
     static StorageError ParseFloat(std::string_view text, float& out);
     /// Parses decimal digits (surrounding blanks and a leading sign allowed) into `out`; Parse for

@@ -42,10 +42,14 @@ const FormatCase kFormatCases[] = {
     {std::numeric_limits<float>::max(), "3.402823E+38"},
     {std::numeric_limits<float>::lowest(), "-3.402823E+38"},
     {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
-    {kInf, "Infinity"},
-    {-kInf, "-Infinity"},
-    {std::numeric_limits<float>::quiet_NaN(), "NaN"},
 };
+
+// Values that are not numbers are never written: they would not read back.
+TEST(NumberText, NeverWritesNaNOrInfinity) {
+    EXPECT_EQ(NumberText::FormatFloat(std::numeric_limits<float>::quiet_NaN()), "0");
+    EXPECT_EQ(NumberText::FormatFloat(kInf), "3.402823E+38");
+    EXPECT_EQ(NumberText::FormatFloat(-kInf), "-3.402823E+38");
+}
 
 // Formats every case and reads it back; used with and without a "," decimal locale.
 void ExpectFormatTable() {
@@ -53,11 +57,7 @@ void ExpectFormatTable() {
         EXPECT_EQ(NumberText::FormatFloat(c.value), c.text) << "value " << c.value;
         float back = 0;
         ASSERT_EQ(NumberText::ParseFloat(c.text, back), StorageError::None) << c.text;
-        if (std::isnan(c.value)) {
-            EXPECT_TRUE(std::isnan(back));
-        } else {
-            EXPECT_EQ(NumberText::FormatFloat(back), c.text) << "reads back to the same text";
-        }
+        EXPECT_EQ(NumberText::FormatFloat(back), c.text) << "reads back to the same text";
     }
 }
 
@@ -89,38 +89,25 @@ struct ParseFloatCase {
 
 TEST(NumberText, ParsesFloatsInTheCultureIndependentFormOnly) {
     const ParseFloatCase cases[] = {
-        {"1.5", StorageError::None, 1.5f},
-        {" -2.25\t", StorageError::None, -2.25f},
-        {"+3", StorageError::None, 3.0f},
-        {"1E-05", StorageError::None, 0.00001f},
-        {"1e5", StorageError::None, 100000.0f},
-        {".5", StorageError::None, 0.5f},
-        {"5.", StorageError::None, 5.0f},
-        {"1E-50", StorageError::None, 0.0f},
-        {"-Infinity", StorageError::None, -kInf},
-        {"infinity", StorageError::None, kInf},
-        {"", StorageError::Parse, 0},
-        {"  ", StorageError::Parse, 0},
-        {"1,5", StorageError::Parse, 0},
-        {"abc", StorageError::Parse, 0},
-        {"1.5x", StorageError::Parse, 0},
-        {"1 5", StorageError::Parse, 0},
-        {"--1", StorageError::Parse, 0},
-        {"+-1", StorageError::Parse, 0},
-        {"inf", StorageError::Parse, 0},
-        {"nan(1)", StorageError::Parse, 0},
-        {"0x10", StorageError::Parse, 0},
-        {"1e", StorageError::Parse, 0},
-        {"1E+39", StorageError::Overflow, 0},
+        {"1.5", StorageError::None, 1.5f},      {" -2.25\t", StorageError::None, -2.25f},
+        {"+3", StorageError::None, 3.0f},       {"1E-05", StorageError::None, 0.00001f},
+        {"1e5", StorageError::None, 100000.0f}, {".5", StorageError::None, 0.5f},
+        {"5.", StorageError::None, 5.0f},       {"1E-50", StorageError::None, 0.0f},
+        {"-Infinity", StorageError::Parse, 0},  {"infinity", StorageError::Parse, 0},
+        {"Infinity", StorageError::Parse, 0},   {"NaN", StorageError::Parse, 0},
+        {" -nan ", StorageError::Parse, 0},     {"", StorageError::Parse, 0},
+        {"  ", StorageError::Parse, 0},         {"1,5", StorageError::Parse, 0},
+        {"abc", StorageError::Parse, 0},        {"1.5x", StorageError::Parse, 0},
+        {"1 5", StorageError::Parse, 0},        {"--1", StorageError::Parse, 0},
+        {"+-1", StorageError::Parse, 0},        {"inf", StorageError::Parse, 0},
+        {"nan(1)", StorageError::Parse, 0},     {"0x10", StorageError::Parse, 0},
+        {"1e", StorageError::Parse, 0},         {"1E+39", StorageError::Overflow, 0},
     };
     for (const ParseFloatCase& c : cases) {
         float out = 42.0f;
         EXPECT_EQ(NumberText::ParseFloat(c.text, out), c.error) << '"' << c.text << '"';
         EXPECT_EQ(out, c.error == StorageError::None ? c.value : 42.0f) << '"' << c.text << '"';
     }
-    float nan = 0;
-    EXPECT_EQ(NumberText::ParseFloat("NaN", nan), StorageError::None);
-    EXPECT_TRUE(std::isnan(nan));
     float negativeZero = 1;
     EXPECT_EQ(NumberText::ParseFloat("-0", negativeZero), StorageError::None);
     EXPECT_TRUE(negativeZero == 0 && std::signbit(negativeZero));
