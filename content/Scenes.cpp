@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/camera_ui/CameraUiContent.h"
+#include "content/core/SceneBudgetContent.h"
 #include "content/demo/DemoScene.h"
 #include "content/destruction/DestructionContent.h"
 #include "content/game/GameScene.h"
@@ -20,6 +21,8 @@ void RegisterScenes(eng::Engine& e) {
     RegisterDestructionTemplates(e);
     RegisterCameraUiTemplates(e);
     RegisterHerdTemplates(e);
+    // Last: every explosive and effect template made above counts toward the scene's explosive cap.
+    MarkCountedExplosives(e);
     e.scenes().AddScene("title", BuildTitleScene);
     e.scenes().AddScene("game", BuildGameScene);
     e.scenes().AddScene("demo", BuildDemoScene);

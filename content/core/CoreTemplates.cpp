@@ -5,6 +5,7 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/core/CoreMaterials.h"
+#include "content/core/SceneBudgetContent.h"
 #include "content/turrets/TurretContent.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
@@ -187,6 +188,7 @@ SceneObject RegisterSpinningCube(eng::Engine& e, const std::vector<eng::Material
 void RegisterPlacementController(eng::Engine& e, const std::vector<eng::MaterialRef>& rainbow) {
     SceneObject t = e.CreateTemplate(templates::kPlacementController);
     auto c = t.AddComponent<game::createCube>();
+    AddSceneBudget(t);
     c->cubeNormalPref = e.FindTemplate(templates::kCubeNormal);
     c->cube5Pref = e.FindTemplate(templates::kCube5_5);
     c->sphereNormalPref = e.FindTemplate(templates::kSphereNormal);

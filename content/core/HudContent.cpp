@@ -39,7 +39,12 @@ void BuildObjectCount(eng::Engine& e, eng::SceneObject canvas) {
     text->text = "OB:0";
     text->fontSize = 28;
     text->bold = true;
-    label.AddComponent<game::MaterialCounter>();
+    auto counter = label.AddComponent<game::MaterialCounter>();
+    // Under the read-out: why the scene's budget refused the last placement (shown for a moment).
+    eng::SceneObject note = ui::Element(e, "ObjectCountNote", canvas, {0, 1}, {16, -72}, {260, 40});
+    ui::Background(note, {0.45f, 0.06f, 0.05f, 0.85f}, 10, false);
+    ui::Caption(e, note, "", 22)->color = {1.0f, 0.82f, 0.78f, 1};
+    counter->note = note;
 }
 
 eng::SceneObject BuildDragHint(eng::Engine& e, eng::SceneObject canvas) {

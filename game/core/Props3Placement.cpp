@@ -6,6 +6,7 @@
 #include "engine_api/Graphics.h"
 #include "engine_api/Input.h"
 #include "game/camera_ui/BGM.h"
+#include "game/core/SceneBudget.h"
 #include "game/core/createCube.h"
 
 namespace game {
@@ -74,6 +75,8 @@ Props3Placement::Placed Props3Placement::Place(eng::Engine& engine, const eng::R
     if (propsNum < 0 || propsNum >= static_cast<int>(templates.size())) return Placed::Nothing;
     eng::SceneObject templ = templates[static_cast<size_t>(propsNum)];
     if (!templ) return Placed::Nothing;
+    // A copy that would pass the scene's budget places nothing (the read-out says why).
+    if (!SceneBudget::CanPlace(engine, templ)) return Placed::Nothing;
     if (templ.CompareTag("Craft")) {
         eng::Vector3 position = BlockPosition(hit, cubeSize);
         eng::SceneObject block = engine.Instantiate(templ);

@@ -12,6 +12,7 @@
 #include "game/core/ConveyorPlacement.h"
 #include "game/core/CubeController.h"
 #include "game/core/Props3Placement.h"
+#include "game/core/SceneBudget.h"
 #include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
 
@@ -145,6 +146,7 @@ void createCube::ChangeRainbowTexture(eng::SceneObject ob) {
 void createCube::StepMissile() {
     if (!engine().input().GetMouseButtonDown(0) || IsPointerOverUIObject()) return;
     if (!CastPointerRay(eng::kInfinity) || HitTag("DeletePlane")) return;
+    if (!SceneBudget::CanPlace(engine(), missile)) return;
     Place(missile, hit.point);
     PlaySeMissile();
 }
@@ -152,6 +154,7 @@ void createCube::StepMissile() {
 void createCube::StepBomb() {
     if (!engine().input().GetMouseButtonDown(0) || IsPointerOverUIObject()) return;
     if (!CastPointerRay(eng::kInfinity) || HitTag("DeletePlane")) return;
+    if (!SceneBudget::CanPlace(engine(), detonator)) return;
     Place(detonator, hit.point);
 }
 
@@ -163,6 +166,7 @@ void createCube::StepCube() {
     const eng::Time& t = engine().time();
     time += t.timeScale() > 0 ? t.deltaTime() / t.timeScale() : t.unscaledDeltaTime();
     if (time < kCubeInterval) return;
+    if (!SceneBudget::CanAddBodies(engine(), 1)) return;
 
     eng::Vector3 target;
     eng::Ref<CubeController> column;
@@ -193,6 +197,7 @@ void createCube::StepCube() {
 void createCube::StepCube5_5() {
     if (!engine().input().GetMouseButtonDown(0) || IsPointerOverUIObject()) return;
     if (!CastPointerRay(eng::kInfinity) || HitTag("DeletePlane")) return;
+    if (!SceneBudget::CanPlace(engine(), cube5Pref)) return;
     PlaceLoosePieces(cube5Pref, {hit.point.x, hit.point.y + 0.51f, hit.point.z}, eng::Quaternion::Identity());
     materialCounter += 91;
     PlaySeCreate();
@@ -205,6 +210,7 @@ void createCube::StepBall() {
     if (!CastPointerRay(eng::kInfinity, &ray)) return;
     time += engine().time().deltaTime();
     if (time < kSpawnInterval) return;
+    if (!SceneBudget::CanAddBodies(engine(), 1)) return;
     eng::Vector3 velocity = ray.direction.Normalized() * power;
     if (qualitySet == 2) {
         ColorChange();
@@ -230,6 +236,7 @@ void createCube::StepDominoV() {
     eng::Vector3 c{hit.point.x, hit.point.y + kDominoLift, hit.point.z};
     eng::Vector3 p{beforePosX, beforePosY, beforePosZ};
     if (eng::Vector3::Distance(p, c) <= kDominoStep || HitTag("Domino")) return;
+    if (!SceneBudget::CanPlace(engine(), domino)) return;
     eng::SceneObject ob = Place(domino, c);
     // Face the previous domino, turning about the vertical axis only. The quaternion is normalised
     // again after dropping its x and z parts so the domino keeps its size.
@@ -247,6 +254,7 @@ void createCube::StepDominoV() {
 void createCube::StepBridge() {
     if (!engine().input().GetMouseButtonDown(0) || IsPointerOverUIObject()) return;
     if (!CastPointerRay(eng::kInfinity) || HitTag("DeletePlane")) return;
+    if (!SceneBudget::CanPlace(engine(), bridge)) return;
     PlaceLoosePieces(bridge, hit.point + eng::Vector3{0, 0.1f, 0}, mainCamera.rotation());
     materialCounter += 3;
     PlaySeCreate();
@@ -257,6 +265,7 @@ void createCube::StepWedge() {
     if (!CastPointerRay(eng::kInfinity) || HitTag("DeletePlane")) return;
     time += engine().time().deltaTime();
     if (time < kSpawnInterval) return;
+    if (!SceneBudget::CanPlace(engine(), wedge)) return;
     const eng::Vector3 turn{-135, 90, 0};
     eng::Vector3 base = HitTag("Cube") ? hit.gameObject().position() : hit.point;
     eng::SceneObject ob = Place(wedge, base + eng::Vector3{0, 1, 0}, eng::Quaternion::Euler(turn));
@@ -309,6 +318,11 @@ void createCube::StepBlock() {
     lineOb.SetActive(true);
     if (lineRen) lineRen->SetPosition(1, endPos);
     if (!in.GetMouseButtonUp(0)) return;
+    if (!SceneBudget::CanPlace(engine(), cubeNormalPref)) {
+        lineOb.SetActive(false);
+        isDragging = false;
+        return;
+    }
 
     eng::SceneObject ob = Place(cubeNormalPref, startPos);
     eng::Vector3 s = ob.localScale();
@@ -327,6 +341,7 @@ void createCube::StepTurret() {
     if (!engine().input().GetMouseButtonDown(0) || IsPointerOverUIObject()) return;
     if (!turretManager || !turretManager->CanAddTurret()) return;
     if (!CastPointerRay(eng::kInfinity) || HitTag("DeletePlane")) return;
+    if (!SceneBudget::CanPlace(engine(), turret)) return;
     eng::SceneObject ob = Place(turret, hit.point + eng::Vector3{0, 0.05f, 0}, mainCamera.rotation());
     ++materialCounter;
     PlaySeCreate();

@@ -1,11 +1,13 @@
 #include "game/storage/LevelManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <string_view>
 #include <system_error>
 
 #include "engine_api/Engine.h"
+#include "game/core/SceneBudget.h"
 #include "game/core/createCube.h"
 #include "game/storage/AtomicFile.h"
 #include "game/storage/IPersistable.h"
@@ -29,6 +31,18 @@ eng::Ref<LevelManager> FindRegistered(eng::Engine& engine) {
 // The template name of a saved object: its name up to, not including, the first "(".
 std::string_view TemplateNameOf(std::string_view objectName) {
     return objectName.substr(0, objectName.find('('));
+}
+
+// The running number a building block's name ends with ("CraftBlue(Clone)12" -> 12), or -1.
+int TrailingNumber(std::string_view name) {
+    size_t close = name.rfind(')');
+    if (close == std::string_view::npos || close + 1 >= name.size() || name.size() - close - 1 > 9) return -1;
+    int n = 0;
+    for (char c : name.substr(close + 1)) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
 }
 
 }  // namespace
@@ -216,28 +230,42 @@ void LevelManager::OnSceneLoaded() {
     Restore();
 }
 
+bool LevelManager::IsSaveableTemplate(eng::SceneObject templ) {
+    return templ && templ.CompareTag("Craft") && FirstPersistable(templ) != nullptr;
+}
+
 int LevelManager::Restore() {
     if (!ReadCurrentLevel()) return -1;
     pugi::xml_node level = LevelXml::FindLevelInDocument(*_levelFile, _currentLevel);
     int count = 0;
     int created = 0;
+    int skipped = 0;     // not a saveable building block: unnamed, unknown or any other template
+    int overBudget = 0;  // saveable, but the scene's body budget is full
+    int highestNumber = createCube::nameNum;
     for (pugi::xml_node items : level.children("sceneitems")) {
         for (pugi::xml_node go : items.children("go")) {
             pugi::xml_attribute nameAttribute = go.attribute("name");
-            if (!nameAttribute) continue;
-            std::string_view templateName = TemplateNameOf(nameAttribute.value());
-            eng::SceneObject templ = engine().FindTemplate(templateName);
-            if (!templ) {
-                engine().log().Debug("level store: no template \"" + std::string(templateName) + "\"");
+            if (!nameAttribute) {
+                ++skipped;
                 continue;
             }
-            if (created == kMaxRestoredObjects) {
-                engine().log().Warning("level store: restore stopped after " +
-                                       std::to_string(kMaxRestoredObjects) + " objects");
-                break;
+            const std::string savedName = nameAttribute.value();
+            // A file may name any template; only building blocks are rebuilt from it, so a file can
+            // never spawn missiles, structures or controllers.
+            eng::SceneObject templ = engine().FindTemplate(TemplateNameOf(savedName));
+            if (!IsSaveableTemplate(templ)) {
+                ++skipped;
+                continue;
+            }
+            if (created == kMaxRestoredObjects || overBudget > 0 || !SceneBudget::CanPlace(engine(), templ)) {
+                ++overBudget;
+                continue;
             }
             ++created;
             eng::SceneObject object = engine().Instantiate(templ);
+            // The block keeps the name it was saved under, running number included.
+            object.SetName(savedName);
+            highestNumber = std::max(highestNumber, TrailingNumber(savedName));
             IPersistable* persistable = FirstPersistable(object);
             if (!persistable) continue;
             StorageContainer container;
@@ -251,10 +279,16 @@ int LevelManager::Restore() {
             }
             ++count;
         }
-        if (created == kMaxRestoredObjects) break;
     }
+    if (skipped > 0 || overBudget > 0)
+        engine().log().Warning("level store: restore of \"" + _currentName + "\" skipped " +
+                               std::to_string(skipped) +
+                               " objects that are not saveable building blocks and " +
+                               std::to_string(overBudget) + " over the scene's budget");
     createCube::materialCounter = count;
     createCube::isLoad = true;
+    // Blocks placed after the restore continue the numbering instead of repeating a restored name.
+    createCube::nameNum = highestNumber;
     return count;
 }
 

@@ -22,7 +22,8 @@ class LevelManager : public eng::ComponentT<LevelManager> {
   public:
     /// The file name inside a saved game's directory.
     static constexpr const char* STORAGE_FILE = "level_storage.xml";
-    /// Most objects one restore creates; the rest of a larger (damaged or hostile) file is skipped.
+    /// Most objects one restore creates; the rest of a larger (damaged or hostile) file is skipped. The
+    /// scene's body budget (SceneBudget) usually stops a restore well before this.
     static constexpr int kMaxRestoredObjects = 20000;
 
     LevelManager();
@@ -77,6 +78,9 @@ class LevelManager : public eng::ComponentT<LevelManager> {
     /// Recreates the saved objects of _currentLevel; returns how many were restored, -1 on failure.
     int Restore();
     static IPersistable* FirstPersistable(eng::SceneObject object);
+    /// Whether a restore may create copies of `templ`: a building block (tag "Craft") that carries a
+    /// saveable component.
+    static bool IsSaveableTemplate(eng::SceneObject templ);
 
     std::unique_ptr<pugi::xml_document> _levelFile;
     std::string _currentName;

@@ -62,21 +62,31 @@ TEST_F(DamagedSave, AValueThatDoesNotParseEndsTheRestoreAtThatObject) {
     }
 }
 
-TEST_F(DamagedSave, NonFiniteAndDegenerateValuesAreNotApplied) {
-    Write(SaveFile("Odd"), kHead + Go("CraftRed(Clone)1", "NaN,0,0") +
-                               Go("CraftBlue(Clone)2", "2,0.5,0", "0,0,0,0") +
-                               Go("CraftWood(Clone)3", "-Infinity,1,1", "Infinity,0,0,1") +
-                               Go("CraftStone", "1e38,0,-1e38") + kTail);
+TEST_F(DamagedSave, NonFiniteNumbersAreParseErrorsAndDegenerateRotationsAreNotApplied) {
+    // "NaN" and "Infinity" are not numbers: each ends the restore at its object.
+    for (const char* bad : {"NaN,0,0", "-Infinity,1,1", "1,infinity,1", "nan,nan,nan"}) {
+        SCOPED_TRACE(bad);
+        Write(SaveFile("NotNumbers"), kHead + Go("CraftRed(Clone)1", "1,0.5,0") +
+                                          Go("CraftBlue(Clone)2", bad) + Go("CraftWood(Clone)3", "3,0.5,0") +
+                                          kTail);
+        game::createCube::materialCounter = 5;
+        ASSERT_TRUE(store().LoadGame("NotNumbers"));
+        RunUntilLoaded();
+        EXPECT_EQ(Crafts().size(), 2u);
+        EXPECT_EQ(game::createCube::materialCounter, 5);
+    }
+    Write(SaveFile("Odd"),
+          kHead + Go("CraftBlue(Clone)2", "2,0.5,0", "0,0,0,0") + Go("CraftStone", "1e38,0,-1e38") + kTail);
     ASSERT_TRUE(store().LoadGame("Odd"));
     RunUntilLoaded();
-    ASSERT_EQ(Crafts().size(), 4u);
+    ASSERT_EQ(Crafts().size(), 2u);
     for (eng::SceneObject o : Crafts()) {
         eng::Vector3 p = o.position();
         eng::Quaternion q = o.rotation();
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << o.name();
         EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-4f) << o.name();
     }
-    EXPECT_EQ(game::createCube::materialCounter, 4);
+    EXPECT_EQ(game::createCube::materialCounter, 2);
     for (int i = 0; i < 5; ++i) e().RunFrame();  // the physics world takes the far-away block too
 }
 
@@ -98,7 +108,7 @@ TEST_F(DamagedSave, StrangeStructureLoadsWhatItCan) {
     RunUntilLoaded();
     auto crafts = Crafts();
     ASSERT_EQ(crafts.size(), 1u);  // the first "level" of the scene wins; unknown templates are skipped
-    EXPECT_EQ(crafts[0].name(), "CraftRed(Clone)");
+    EXPECT_EQ(crafts[0].name(), "CraftRed(Clone)1");
     EXPECT_FLOAT_EQ(crafts[0].position().x, 1);  // the first "pos" wins
 }
 

@@ -58,15 +58,17 @@ TEST_F(LevelStore, BlocksSurviveSaveAndSceneReloadWithPoseAndCount) {
 
     auto crafts = Crafts();
     ASSERT_EQ(crafts.size(), 3u);
-    std::map<std::string, eng::SceneObject> byTemplate;
-    for (auto o : crafts) byTemplate[o.name()] = o;
-    // Restored copies carry their template's name plus "(Clone)", as the engine names copies.
-    ASSERT_TRUE(byTemplate.count("CraftRed(Clone)") && byTemplate.count("CraftBlue(Clone)") &&
-                byTemplate.count("CraftTNT(Clone)"));
-    ExpectNear(byTemplate["CraftRed(Clone)"].position(), {1.5f, 0.5f, -2});
-    ExpectNear(byTemplate["CraftBlue(Clone)"].position(), {2.5f, 0.5f, -2});
-    ExpectSameRotation(byTemplate["CraftBlue(Clone)"].rotation(), turned);
-    ExpectNear(byTemplate["CraftTNT(Clone)"].position(), {0.123456f, 7.5f, 1e-5f});
+    std::map<std::string, eng::SceneObject> byName;
+    for (auto o : crafts) byName[o.name()] = o;
+    // Restored blocks keep the names they were saved under, running numbers included.
+    ASSERT_TRUE(byName.count("CraftRed(Clone)1") && byName.count("CraftBlue(Clone)2") &&
+                byName.count("CraftTNT(Clone)3"));
+    ExpectNear(byName["CraftRed(Clone)1"].position(), {1.5f, 0.5f, -2});
+    ExpectNear(byName["CraftBlue(Clone)2"].position(), {2.5f, 0.5f, -2});
+    ExpectSameRotation(byName["CraftBlue(Clone)2"].rotation(), turned);
+    ExpectNear(byName["CraftTNT(Clone)3"].position(), {0.123456f, 7.5f, 1e-5f});
+    // The next block placed continues the numbering.
+    EXPECT_EQ(game::createCube::nameNum, 3);
 
     // The count and the load flag are set after the objects exist and before their first frame.
     EXPECT_EQ(game::createCube::materialCounter, 3);
@@ -162,8 +164,8 @@ TEST_F(LevelStore, RestoreFindsTemplatesByNameBeforeTheFirstParenthesis) {
     ASSERT_EQ(crafts.size(), 3u);
     std::map<std::string, eng::SceneObject> byName;
     for (auto o : crafts) byName[o.name()] = o;
-    ExpectNear(byName["CraftRed(Clone)"].position(), {1, 0.5f, 0});
-    ExpectNear(byName["CraftBlue(Clone)"].position(), {2, 0.5f, 0});
+    ExpectNear(byName["CraftRed(Clone)5"].position(), {1, 0.5f, 0});
+    ExpectNear(byName["CraftBlue"].position(), {2, 0.5f, 0});
     // No "pos" and no "rot": the origin with no rotation.
     ExpectNear(byName["CraftGreen(Clone)"].position(), {0, 0, 0});
     ExpectSameRotation(byName["CraftGreen(Clone)"].rotation(), eng::Quaternion::Identity());
