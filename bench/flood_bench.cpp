@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/Scenes.h"
+#include "engine/core/EngineAccess.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/platform/EngineFactory.h"
 #include "engine/platform/InputSystem.h"
@@ -34,7 +35,7 @@ class PressFeed : public eng::EngineSystem {
     bool pressThisFrame = false;
     void BeginFrame(eng::Engine& e) override {
         if (!pressThisFrame) return;
-        auto* in = e.FindSystem<eng::InputSystem>();
+        auto* in = eng::EngineAccess::FindSystem<eng::InputSystem>(e);
         if (!in) return;
         in->FeedPointerMove({640, 360});
         in->FeedButtonDown(0, {640, 360});
@@ -63,7 +64,7 @@ Run MakeRun(double frameSeconds, int quality) {
     run.engine->settings().SetInt("QUALITY", quality);
     auto feed = std::make_unique<PressFeed>();
     run.feed = feed.get();
-    run.engine->AddSystem(std::move(feed));
+    eng::EngineAccess::AddSystem(*run.engine, std::move(feed));
     content::RegisterScenes(*run.engine);
     run.engine->scenes().LoadNow(run.engine->scenes().IndexOf("game"));
     for (int i = 0; i < 10; ++i) run.engine->RunFrame();
