@@ -46,8 +46,10 @@ class StructureTest : public ::testing::Test {
         t.AddComponent<game::Structure>();
         return t;
     }
-    /// A demolition template: `pieces` pieces tagged "Breakable" under a root with a body.
+    /// A demolition template: `pieces` pieces tagged "Breakable" under a root with a body. The store
+    /// refuses a name twice, so a second call for a name gives the template registered first.
     SceneObject DemolitionTemplate(const std::string& name, int pieces) {
+        if (SceneObject old = e.FindTemplate(name)) return old;
         SceneObject t = e.CreateTemplate(name);
         for (int i = 0; i < pieces; ++i) {
             SceneObject p = e.CreateTemplateChild("Piece", t);
