@@ -48,6 +48,10 @@ class Image : public ComponentT<Image> {
     float cornerRadius = 8;
     /// Whether the image takes the pointer (and so blocks placement beneath it).
     bool raycastTarget = true;
+    /// A ring drawn just inside the edge when wider than 0 (interface units), e.g. to mark the chosen
+    /// one of several buttons.
+    float outlineWidth = 0;
+    Color outlineColor = Color::White();
 };
 
 /// A text label. Understands "<b>...</b>" and "<color=name|#rrggbb>...</color>" markup.
@@ -60,6 +64,9 @@ class Text : public ComponentT<Text> {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
     bool raycastTarget = false;
+    /// A dark (or any) rim around the letters when its alpha is above 0, keeping coloured text
+    /// readable over a pale or busy background.
+    Color outline = Color::Clear();
 };
 
 /// One run of text with its style, as the markup parser produces it.

@@ -8,9 +8,12 @@
 #include "engine_api/Audio.h"
 #include "engine_api/Engine.h"
 #include "game/camera_ui/BGM.h"
+#include "game/camera_ui/InfoManager.h"
+#include "game/camera_ui/PanelExclusion.h"
 #include "game/camera_ui/StatsButton.h"
 #include "game/camera_ui/UIManager.h"
 #include "game/camera_ui/mainCamera.h"
+#include "game/core/createCube.h"
 #include "game/diagnostics/ProfileStats.h"
 
 namespace content {
@@ -48,6 +51,37 @@ void RegisterReportStatics(eng::Engine& engine) {
     r.Add("statsShown", [e] { return static_cast<bool>(e->FindObjectOfType<game::ProfileStats>()); });
 }
 
+/// Opening one of the big panels closes the others, each through its own close request.
+void BindPanelExclusion(eng::Engine& e, eng::Ref<game::UIManager> ui) {
+    auto guard = e.CreateObject("PanelExclusion").AddComponent<game::PanelExclusion>();
+    auto request = [ui](std::string r) {
+        return [ui, r] {
+            if (ui) ui->OpenCloseUI(r);
+        };
+    };
+    guard->Add(ui->settingPanel, request("CloseSetting"));
+    guard->Add(ui->savePanel, request("CloseSave"));
+    guard->Add(ui->loadPanel, request("CloseLoad"));
+    guard->Add(ui->structurePanel, request("CloseStructure"));
+    guard->Add(ui->conveyorPanel, request("CloseConveyor"));
+    guard->Add(ui->stagePanel, request("CloseStagePanel"));
+    if (auto info = e.FindObjectOfType<game::InfoManager>())
+        guard->Add(info->infoPanel, [info] {
+            if (info) info->CloseInfoPanel();
+        });
+    eng::Ref<game::createCube> controller = e.Find("CreateCube").GetComponent<game::createCube>();
+    const std::pair<const char*, const char*> propPanels[] = {
+        {"PropsPanel", "closeProps"}, {"Props2Panel", "closeProps2"}, {"Props3Panel", "closeProps3"}};
+    for (const auto& [panel, close] : propPanels)
+        if (eng::SceneObject p = FindAny(e, panel))
+            guard->Add(p, [controller, p, name = std::string(close)] {
+                if (controller)
+                    controller->OnButtonClick(name);
+                else
+                    p.SetActive(false);
+            });
+}
+
 // The save and load panels are built after this part; they are bound once the scene exists.
 void BindLatePanels(eng::Engine& e) {
     auto ui = e.FindObjectOfType<game::UIManager>();
@@ -58,6 +92,7 @@ void BindLatePanels(eng::Engine& e) {
     ui->loadConfirm = FindAny(e, "LoadConfirm");
     ui->afterSave = FindAny(e, "AfterSave");
     if (eng::SceneObject tank = FindAny(e, "CanvasTank")) ui->canvases.push_back(tank);
+    BindPanelExclusion(e, ui);
 }
 
 /// The music template, rendered on the first game scene of this engine (rendering takes a while, and the

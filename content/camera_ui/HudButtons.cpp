@@ -1,6 +1,7 @@
 #include "content/camera_ui/CameraUiParts.h"
 #include "content/camera_ui/HudStyle.h"
 #include "game/camera_ui/BGM.h"
+#include "game/camera_ui/SkyChoiceLook.h"
 #include "game/camera_ui/StatsButton.h"
 #include "game/diagnostics/FPSCounter.h"
 
@@ -9,7 +10,13 @@ namespace content {
 namespace {
 
 constexpr float kTop = -16;  // the row under the top edge
-constexpr eng::Vector2 kSmall{96, 50};
+constexpr eng::Vector2 kSmall{90, 50};
+// The top row runs left to right so that it fits from 16:9 down to 5:3 screens (1200 interface
+// units across at 800x480): object count, Home, Reset, "?", the stage badge, then the three panel
+// openers, with SAVE and LOAD on the right.
+constexpr float kHomeX = 200, kResetX = 296;
+constexpr eng::Vector2 kOpener{128, 50};
+constexpr float kStagesX = 518, kOpenerStep = 134;
 constexpr eng::Vector2 kSide{120, 46};
 constexpr float kSideGap = 8;
 
@@ -24,6 +31,8 @@ std::function<void()> Request(eng::Ref<game::UIManager> ui, std::string request)
 void BuildFpsLabel(eng::Engine& e, GameSceneContext& scene) {
     auto t = ui::Label(e, "FPSCounter", scene.canvas, {0, 1}, {22, -70}, {160, 30}, "FPS:--", 20);
     t->bold = true;
+    // The counter's colour tells the frame rate; a dark rim keeps it readable on the pale sky.
+    t->outline = {0, 0, 0, 0.85f};
     t.gameObject().AddComponent<game::FPSCounter>();
 }
 
@@ -31,20 +40,22 @@ void BuildHudButtons(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIM
                      eng::Ref<game::mainCamera> camera) {
     eng::SceneObject canvas = scene.canvas;
     // Top left, after the object count: leave the game, start afresh.
-    hud::Button(e, "Home", canvas, {0, 1}, {208, kTop}, kSmall, "Home", hud::kButtonDark, [camera] {
+    hud::Button(e, "Home", canvas, {0, 1}, {kHomeX, kTop}, kSmall, "Home", hud::kButtonDark, [camera] {
         if (camera) camera->MainButton();
     });
-    hud::Button(e, "Reset", canvas, {0, 1}, {312, kTop}, kSmall, "Reset", hud::kClose, [camera] {
+    hud::Button(e, "Reset", canvas, {0, 1}, {kResetX, kTop}, kSmall, "Reset", hud::kClose, [camera] {
         if (camera) camera->ResetButton();
     });
 
-    // Top centre: what to build on.
-    hud::Button(e, "OpenStagePanel", canvas, {0.5f, 1}, {-80, kTop}, {140, 50}, "Stages", hud::kButton,
+    // What to build on.
+    hud::Button(e, "OpenStagePanel", canvas, {0, 1}, {kStagesX, kTop}, kOpener, "Stages", hud::kButton,
                 Request(ui, "OpenStagePanel"));
-    eng::SceneObject structure = hud::Button(e, "OpenStructure", canvas, {0.5f, 1}, {80, kTop}, {140, 50},
-                                             "Structures", hud::kButton, Request(ui, "OpenStructure"));
-    eng::SceneObject conveyor = hud::Button(e, "OpenConveyor", canvas, {0.5f, 1}, {240, kTop}, {140, 50},
-                                            "Conveyor", hud::kButton, Request(ui, "OpenConveyor"));
+    eng::SceneObject structure =
+        hud::Button(e, "OpenStructure", canvas, {0, 1}, {kStagesX + kOpenerStep, kTop}, kOpener, "Structures",
+                    hud::kButton, Request(ui, "OpenStructure"));
+    eng::SceneObject conveyor =
+        hud::Button(e, "OpenConveyor", canvas, {0, 1}, {kStagesX + 2 * kOpenerStep, kTop}, kOpener,
+                    "Conveyor", hud::kButton, Request(ui, "OpenConveyor"));
     if (ui) {
         ui->structureOpenButton = structure;
         ui->conveyorOpenButton = conveyor;
@@ -65,18 +76,21 @@ void BuildHudButtons(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIM
         });
     }
     constexpr eng::Vector2 half{(kSide.x - kSideGap) / 2, kSide.y};
-    hud::Button(
+    eng::SceneObject day = hud::Button(
         e, "SkyDay", canvas, {1, 1}, {-16 - half.x - kSideGap, sideY(2)}, half, "Day", hud::kDay,
         [camera] {
             if (camera) camera->SetSkyBox(0);
         },
         17);
-    hud::Button(
+    eng::SceneObject night = hud::Button(
         e, "SkyNight", canvas, {1, 1}, {-16, sideY(2)}, half, "Night", hud::kNight,
         [camera] {
             if (camera) camera->SetSkyBox(1);
         },
         17);
+    auto skyLook = day.AddComponent<game::SkyChoiceLook>();
+    skyLook->dayImage = day.GetComponent<eng::Image>();
+    skyLook->nightImage = night.GetComponent<eng::Image>();
     eng::SceneObject stats =
         hud::Button(e, "StatsButton", canvas, {1, 1}, {-16, sideY(3)}, kSide, "Stats", hud::kButtonDark, {});
     auto statsButton = stats.AddComponent<game::StatsButton>();

@@ -78,7 +78,7 @@ void BuildInfoPanel(eng::Engine& e, GameSceneContext& scene) {
                           19, eng::TextAnchor::UpperLeft);
     text->color = hud::kSoftText;
     info->infoPanel = panel.root;
-    hud::Button(e, "OpenInfo", scene.canvas, {0, 1}, {416, -16}, {50, 50}, "?", hud::kButtonDark, [info] {
+    hud::Button(e, "OpenInfo", scene.canvas, {0, 1}, {392, -16}, {50, 50}, "?", hud::kButtonDark, [info] {
         if (info) info->OpenInfoPanel();
     });
 }

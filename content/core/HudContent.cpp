@@ -24,7 +24,8 @@ constexpr ModeButton kModes[] = {
 };
 
 constexpr eng::Color kBarColor{0.07f, 0.08f, 0.11f, 0.72f};
-constexpr float kButtonWidth = 92, kButtonHeight = 58, kGap = 6, kBarHeight = 74;
+// Narrow enough that the bar clears the prop-panel opener on a 5:3 screen (1200 units across).
+constexpr float kButtonWidth = 84, kButtonHeight = 58, kGap = 5, kBarHeight = 74;
 // The bottom-left corner stays free for the prop-panel opener.
 constexpr float kBarRightMargin = 16;
 
@@ -64,6 +65,8 @@ void BuildModeBar(eng::Engine& e, eng::SceneObject canvas, eng::Ref<game::create
     ui::Background(bar, kBarColor, 16, true);
     auto highlight = bar.AddComponent<game::ModeBar>();
     highlight->controller = controller;
+    // A prop panel slides up over the bar's place: the bar hides while one is open.
+    if (controller) controller->hideObWhenOpenProp = bar;
     for (int i = 0; i < n; ++i) {
         const ModeButton& m = kModes[i];
         std::string name = "Mode" + game::createCube::ModeNameText(m.mode);

@@ -76,7 +76,7 @@ void BuildStageScene(eng::Engine& e, GameSceneContext& scene) {
     // The stage label beside the stage panel's button; pressing it opens the panel too.
     eng::SceneObject stagePanel = FindAny(e, "StagePanel");
     eng::SceneObject badge = hud::Button(
-        e, "NowStageText", scene.canvas, {0.5f, 1}, {-188, -16}, {64, 50}, "", hud::kButtonDark,
+        e, "NowStageText", scene.canvas, {0, 1}, {452, -16}, {60, 50}, "", hud::kButtonDark,
         [stagePanel] { stagePanel.SetActive(true); }, 24);
     mgr->nowStageText = badge.GetComponentInChildren<eng::Text>();
 

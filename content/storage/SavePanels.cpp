@@ -16,7 +16,8 @@ namespace content {
 namespace {
 
 constexpr eng::Color kPanelColor{0.12f, 0.14f, 0.2f, 0.92f};
-constexpr eng::Color kDialogColor{0.2f, 0.24f, 0.32f, 0.98f};
+// Opaque: the question must not be read through over the slot list below it.
+constexpr eng::Color kDialogColor{0.2f, 0.24f, 0.32f, 1};
 constexpr eng::Color kSlotColor{0.3f, 0.62f, 0.95f, 1};
 constexpr eng::Color kCloseColor{0.55f, 0.55f, 0.6f, 1};
 
@@ -37,9 +38,10 @@ Dialog MakeDialog(eng::Engine& e, eng::SceneObject parent, const std::string& pr
     d.question = MakeLabel(e, d.root, prefix + "ConfirmText", "", {{0.5f, 0.7f}, {0, 0}, {400, 110}}, 32)
                      .GetComponent<eng::Text>();
     eng::SceneObject root = d.root;
-    MakeButton(e, d.root, confirmName, "YES", {{0.3f, 0.2f}, {0, 0}, {160, 64}}, std::move(onConfirm));
+    // Side by side about the centre with a 40-unit gap between them.
+    MakeButton(e, d.root, confirmName, "YES", {{0.5f, 0}, {-100, 28}, {160, 64}}, std::move(onConfirm));
     MakeButton(
-        e, d.root, "Cancel" + prefix, "NO", {{0.7f, 0.2f}, {0, 0}, {160, 64}},
+        e, d.root, "Cancel" + prefix, "NO", {{0.5f, 0}, {100, 28}, {160, 64}},
         [root] { root.SetActive(false); }, kCloseColor);
     d.root.SetActive(false);
     return d;

@@ -136,7 +136,7 @@ void PointerRouter::Press(Engine& e, const UiLayout& l, int id, Vector2 p) {
     SceneObject handlers = HandlersAt(l, top);
     if (focused_ && focused_.gameObject() != target) EndEdit();
     if (top < 0) return;
-    pointers_.push_back({id, target, handlers, p});
+    pointers_.push_back({id, target, handlers, p, p});
     if (auto h = handlers.GetComponent<PointerHandlers>()) h->onPointerDown.Invoke();
     if (!target) return;
     if (auto j = target.GetComponent<JoystickWidget>(); j && j->activePointer == -1) {
@@ -165,7 +165,11 @@ void PointerRouter::Release(Engine& e, const UiLayout& l, int id, Vector2 p, boo
     SceneObject target = done.target;
     if (!target) return;
     CentreJoystick(e, target, id);
-    if (canceled || !Interactable(target) || WidgetAt(l, TopHit(l, p)) != target) return;
+    // A tap that stayed where it began counts even when the widget slid away under it (a panel
+    // closed while it is still opening); a press dragged off the widget does not.
+    constexpr float kTapSlop = 6;
+    bool tap = (p - done.pressPosition).Magnitude() <= kTapSlop;
+    if (canceled || !Interactable(target) || (!tap && WidgetAt(l, TopHit(l, p)) != target)) return;
     if (auto b = target.GetComponent<Button>()) b->onClick.Invoke();
     if (auto t = target.GetComponent<Toggle>()) t->SetIsOn(!t->isOn());
     if (auto f = target.GetComponent<InputField>()) Focus(f);

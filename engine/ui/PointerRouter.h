@@ -34,6 +34,8 @@ class PointerRouter {
         /// The object whose PointerHandlers got onPointerDown, or none.
         SceneObject handlers;
         Vector2 position;
+        /// Where the press began.
+        Vector2 pressPosition;
     };
     void Press(Engine& e, const UiLayout& l, int id, Vector2 p);
     void Drag(Engine& e, const UiLayout& l, int id, Vector2 p);

@@ -66,13 +66,22 @@ class Painter {
         Fill(r, c, radius);
     }
 
+    /// A rounded ring of `width` pixels just inside the edge of `r`.
+    void Ring(const Rect& r, Color c, float radius, float width) {
+        if (c.a <= 0.01f || r.width <= 0 || r.height <= 0) return;
+        float h = width * 0.5f;
+        radius = std::min(radius, std::min(r.width, r.height) * 0.5f);
+        dl_.AddRect(ImVec2(r.x + h, r.y + h), ImVec2(r.x + r.width - h, r.y + r.height - h), Col(c),
+                    std::max(radius - h, 0.0f), 0, width);
+    }
+
     void Fill(const Rect& r, Color c, float radius) {
         dl_.AddRectFilled(ImVec2(r.x, r.y), ImVec2(r.x + r.width, r.y + r.height), Col(c), radius);
     }
 
     /// Marked-up text in a box with the given alignment and size in pixels.
     void Text(const std::string& text, const Rect& box, float size, Color color, bool bold, TextAnchor align,
-              bool wrap, bool markup = true) {
+              bool wrap, bool markup = true, Color outline = Color::Clear()) {
         if (text.empty() || size < 1) return;
         auto runs = markup ? ParseMarkup(text, color, bold) : std::vector<TextRun>{{text, bold, color}};
         auto measure = [&](std::string_view s, bool b) {
@@ -85,6 +94,16 @@ class Painter {
             ImVec2 pos(std::round(p.position.x), std::round(p.position.y + size * 0.1f));
             const char* b = p.text.data();
             const char* e = b + p.text.size();
+            if (outline.a > 0) {
+                // Eight offset copies under the letters make a rim about a twelfth of the size wide.
+                float w = std::max(1.0f, std::round(size / 12));
+                Color rim = outline;
+                rim.a *= p.color.a;
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        if (dx || dy)
+                            dl_.AddText(f, size, ImVec2(pos.x + dx * w, pos.y + dy * w), Col(rim), b, e);
+            }
             dl_.AddText(f, size, pos, Col(p.color), b, e);
             if (p.bold && !faces_.bold) dl_.AddText(f, size, ImVec2(pos.x + 1, pos.y), Col(p.color), b, e);
         }
@@ -159,8 +178,11 @@ void PaintElement(Painter& p, const UiElement& e, const std::vector<std::pair<Sc
     Color tint = Color::White();
     for (auto& [obj, c] : tints)
         if (obj == o) tint = c;
-    if (auto img = o.GetComponent<Image>(); img && img->enabled())
+    if (auto img = o.GetComponent<Image>(); img && img->enabled()) {
         p.Panel(r, Mul(img->color, tint), img->cornerRadius * s, s);
+        if (img->outlineWidth > 0)
+            p.Ring(r, Mul(img->outlineColor, tint), img->cornerRadius * s, img->outlineWidth * s);
+    }
     auto sel = o.GetComponent<Selectable>();
     Color own = sel ? StateTint(*sel) : Color::White();
     if (auto t = o.GetComponent<Toggle>(); t && t->enabled() && !t->graphic) p.CheckBox(r, t->isOn(), own, s);
@@ -194,7 +216,7 @@ void PaintElement(Painter& p, const UiElement& e, const std::vector<std::pair<Sc
             float inset = std::min(r.height * 0.7f, 30 * s) + 14 * s;
             box.x += inset, box.width -= inset;
         }
-        p.Text(t->text, box, t->fontSize * s, t->color, t->bold, t->alignment, true);
+        p.Text(t->text, box, t->fontSize * s, t->color, t->bold, t->alignment, true, true, t->outline);
     }
     if (auto j = o.GetComponent<JoystickWidget>(); j && j->enabled()) p.Joystick(r, *j, e.scale);
 }

@@ -11,8 +11,8 @@
 #include "game/camera_ui/InfoManager.h"
 #include "game/camera_ui/StatsButton.h"
 #include "game/camera_ui/UIManager.h"
-#include "game/stages/StageManager.h"
 #include "game/diagnostics/ProfileStats.h"
+#include "game/stages/StageManager.h"
 
 namespace {
 
@@ -203,9 +203,13 @@ TEST(PanelButtons, ScriptedClicksShowAndHideWhatTheListSays) {
         {"OpenSetting", {"CloseSetting", "SpeedSlider"}, {}},
         {"CloseSetting", {"OpenSetting"}, {"CloseSetting"}},
         {"OpenStagePanel", {"CloseStagePanel", "OpenStructure2"}, {}},
-        {"OpenStructure2", {"CloseStructure"}, {"OpenStructure", "OpenStructure2"}},
-        {"CloseStructure", {"OpenStructure", "OpenStructure2"}, {"CloseStructure"}},
-        {"CloseStagePanel", {}, {"CloseStagePanel"}},
+        // Panels never pile: the structure panel opened from the stage panel closes the stage panel.
+        {"OpenStructure2", {"CloseStructure"}, {"OpenStructure", "OpenStructure2", "CloseStagePanel"}},
+        {"CloseStructure", {"OpenStructure"}, {"CloseStructure"}},
+        {"OpenSetting", {"CloseSetting"}, {}},
+        {"OpenInfo", {"CloseInfo"}, {"CloseSetting"}},
+        {"openProps3", {"closeProps3"}, {"CloseInfo", "ModeCube"}},
+        {"OpenConveyor", {"CloseConveyor", "ModeCube"}, {"OpenConveyor"}},
         {"OpenConveyor", {"CloseConveyor"}, {"OpenConveyor"}},
         {"CloseConveyor", {"OpenConveyor"}, {"CloseConveyor"}},
         {"HideControl", {"AppearControl"}, {"Climb", "Descend"}},
@@ -232,6 +236,18 @@ TEST(PanelButtons, ScriptedClicksShowAndHideWhatTheListSays) {
         for (const char* n : steps[i].present) EXPECT_TRUE(camtest::InUi(r, n)) << after << ": " << n;
         for (const char* n : steps[i].absent) EXPECT_FALSE(camtest::InUi(r, n)) << after << ": " << n;
     }
+}
+
+// Closing the building-block panel while it still slides in closes it (the tap counts although the
+// button moved under the pointer), and the mode bar it hid works again.
+TEST(PanelButtons, BlockPanelClosedWhileOpeningLeavesTheModeBarUsable) {
+    auto dir = apptest::TempDir();
+    auto r = camtest::RunIn(
+        dir, "2 click CloseInfo\n10 click openProps3\n14 click closeProps3\n50 click ModeBall\n", 60);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(camtest::InUi(r.text, "closeProps3")) << "the panel is closed";
+    EXPECT_TRUE(camtest::InUi(r.text, "ModeCube")) << "the mode bar is back";
+    EXPECT_NE(r.text.find("\"modeName\": \"Ball\""), std::string::npos) << "and its buttons work";
 }
 
 }  // namespace

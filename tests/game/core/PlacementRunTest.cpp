@@ -43,8 +43,9 @@ TEST(PlacementRun, APressOverAModeButtonPlacesNothingInAnyMode) {
         frame += 6;
     }
     script += std::to_string(frame) + " click ModeBall\n";
-    // The ball button's centre: the bar ends 16 px from the right edge, 8 px above the bottom.
-    script += std::to_string(frame + 3) + " down 424 675\n" + std::to_string(frame + 33) + " up\n";
+    // The ball button's centre: the bar (eleven 84-unit buttons 5 apart) ends 16 px from the right
+    // edge, 8 px above the bottom.
+    script += std::to_string(frame + 3) + " down 480 675\n" + std::to_string(frame + 33) + " up\n";
     auto r = RunGame(script, frame + 40);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.text.find("\"modeName\": \"Ball\""), std::string::npos) << "the clicks chose modes";

@@ -1,0 +1,21 @@
+#include "game/camera_ui/PanelExclusion.h"
+
+namespace game {
+
+void PanelExclusion::LateUpdate() {
+    // The newest panel wins: one that opened since the last frame closes every other open one.
+    int opened = -1;
+    for (size_t i = 0; i < panels.size(); ++i) {
+        bool open = panels[i].panel && panels[i].panel.activeSelf();
+        if (open && !panels[i].wasOpen) opened = static_cast<int>(i);
+    }
+    if (opened >= 0)
+        for (size_t i = 0; i < panels.size(); ++i) {
+            Entry& p = panels[i];
+            if (static_cast<int>(i) == opened || !p.panel || !p.panel.activeSelf()) continue;
+            if (p.close) p.close();
+        }
+    for (Entry& p : panels) p.wasOpen = p.panel && p.panel.activeSelf();
+}
+
+}  // namespace game
