@@ -170,7 +170,8 @@ void AnimalAgent::FollowGround() {
     Ray down{pos + Vector3{0, 2.0f, 0}, Vector3::Down()};
     for (const RaycastHit& h : engine().physics().RaycastAll(down, 6.0f, kDefaultRaycastLayers, false)) {
         SceneObject o = h.gameObject();
-        if (o.IsChildOf(self) || (h.rigidbody && !h.rigidbody->isKinematic())) continue;
+        // Walks on the ground and what is built on it, not on loose bodies or other animals.
+        if ((h.rigidbody && !h.rigidbody->isKinematic()) || o.GetComponentInParent<AnimalAgent>()) continue;
         if (std::fabs(h.point.y - pos.y) > 1e-3f) self.SetPosition({pos.x, h.point.y, pos.z});
         return;
     }
