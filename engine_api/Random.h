@@ -7,8 +7,10 @@
 
 namespace eng {
 
+/// One per engine (Engine::random(), seeded by --seed); not thread-safe.
 class Random {
   public:
+    /// A generator at the start of the sequence for `seed`.
     explicit Random(uint64_t seed = 0) { InitState(seed); }
     /// Restarts the sequence for `seed`.
     void InitState(uint64_t seed);
@@ -16,15 +18,15 @@ class Random {
     uint32_t NextU32();
     /// Float in [min, max], both ends included; the arguments may come in either order.
     float Range(float min, float max);
-    /// Integer in [min, max): max excluded; returns min when max <= min.
+    /// Integer in [min, max): max excluded; returns min (drawing nothing) when max <= min.
     int Range(int min, int max);
     /// Float in [0, 1], both ends included.
     float value() { return Range(0.0f, 1.0f); }
-    /// Uniform point inside the unit sphere.
+    /// Uniform point inside the unit sphere (surface included).
     Vector3 insideUnitSphere();
     /// Uniform point on the unit sphere.
     Vector3 onUnitSphere();
-    /// Uniform point inside the unit circle.
+    /// Uniform point inside the unit circle (edge included).
     Vector2 insideUnitCircle();
 
   private:

@@ -11,7 +11,7 @@
 namespace eng {
 
 class ReportStatics {
-public:
+  public:
     using Value = std::variant<int64_t, double, bool, std::string>;
     using Provider = std::function<Value()>;
     /// Adds or replaces the provider for `name`.
@@ -26,7 +26,7 @@ public:
     /// Providers in order of addition. Valid until the next Add.
     const std::vector<std::pair<std::string, Provider>>& providers() const { return providers_; }
 
-private:
+  private:
     std::vector<std::pair<std::string, Provider>> providers_;
 };
 

@@ -6,6 +6,7 @@
 
 namespace eng {
 
+/// One per engine (Engine::time()); read anywhere, changed through the setters below.
 class Time {
   public:
     /// Game seconds of this frame (the fixed step inside FixedUpdate).
@@ -18,6 +19,7 @@ class Time {
     double unscaledTime() const { return unscaledTime_; }
     /// Real seconds since start; with a fixed frame time this equals unscaledTime.
     double realtimeSinceStartup() const { return unscaledTime_; }
+    /// Multiplier from real to game time (1 by default, 0 pauses game time and physics).
     float timeScale() const { return timeScale_; }
     /// Sets the time scale; negative values are clamped to 0.
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
@@ -31,6 +33,7 @@ class Time {
     int64_t frameCount() const { return frameCount_; }
     /// Largest game-time step a single frame may take (slow frames are clamped to it).
     float maximumDeltaTime() const { return maximumDeltaTime_; }
+    /// True during FixedUpdate and the physics step (deltaTime then reads the fixed step).
     bool inFixedStep() const { return inFixedStep_; }
 
     // Engine bookkeeping.
