@@ -167,7 +167,11 @@ class LineRenderer : public ComponentT<LineRenderer> {
     }
 };
 
-/// A scorch mark projected onto the surfaces below its object (along its -Y axis).
+/// A scorch mark projected along its object's forward (+Z) axis onto the surfaces inside its box:
+/// `size.x` by `size.y` across, `size.z` deep, centred on the object. Only the parts of surfaces that
+/// face the projector receive it, clipped to the box; the mark moves with the projector's object (and so
+/// with the surface it is parented to). It fades out over the last `fadeTime` seconds of `lifetime` and
+/// its object is then removed; at most kMaxDecals are kept, the oldest going first.
 class DecalProjector : public ComponentT<DecalProjector> {
   public:
     DecalProjector() { receivesUpdates_ = false; }
@@ -177,6 +181,16 @@ class DecalProjector : public ComponentT<DecalProjector> {
     Color color{0.05f, 0.04f, 0.03f, 0.85f};
     /// The mark's shape; none draws a soft round blot.
     Texture texture;
+    /// Layers of the surfaces that receive the mark.
+    int receiveLayers = -1;
+    /// Game seconds the mark lives; 0 or less keeps it.
+    float lifetime = 40;
+    /// Game seconds of fading at the end of its life.
+    float fadeTime = 8;
+    /// Game seconds since the mark appeared (kept by the engine).
+    float age = 0;
+    /// Most marks alive at once in a scene.
+    static constexpr int kMaxDecals = 128;
 };
 
 /// The sky drawn behind cameras that clear to the skybox, and the light mood that goes with it.

@@ -7,6 +7,7 @@
 #include "content/core/SettingsPanelContent.h"
 #include "content/destruction/DestructionContent.h"
 #include "content/game/GameSceneContext.h"
+#include "content/stages/ExplosiveContent.h"
 #include "content/stages/StageContent.h"
 #include "content/storage/StorageContent.h"
 #include "content/turrets/TurretContent.h"
@@ -59,6 +60,7 @@ void RegisterGameTemplates(eng::Engine& e) {
     RegisterCoreTemplates(e);
     RegisterStageTemplates(e);
     RegisterConveyorTemplates(e);
+    RegisterExplosiveTemplates(e);
     game::RegisterCoreReportStatics(e);
 }
 
@@ -81,6 +83,7 @@ void BuildGameScene(eng::Engine& e) {
 
     BuildCameraUiScene(e, scene);
     BuildConveyorPanel(e, scene, controller);
+    BuildExplosiveTools(e, scene, controller);
     BuildDestructionScene(e, scene);
     BuildStorageScene(e, scene);
     BuildStageScene(e, scene);

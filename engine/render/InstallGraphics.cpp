@@ -4,6 +4,7 @@
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/glue/DecalSystem.h"
 #include "engine/render/glue/GraphicsSystem.h"
 #include "engine_api/Engine.h"
 
@@ -13,6 +14,8 @@ namespace {
 void Install(Engine& engine, std::unique_ptr<GraphicsSystem> system) {
     EngineAccess::SetGraphics(engine, system.get());
     EngineAccess::AddSystem(engine, std::move(system));
+    // Decals age, fade and are projected headless too; drawing them is the graphics system's part.
+    EngineAccess::AddSystem(engine, std::make_unique<DecalSystem>());
 }
 }  // namespace
 

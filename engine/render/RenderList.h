@@ -84,6 +84,13 @@ struct Decal {
     Color color{0.05f, 0.04f, 0.03f, 0.85f};
 };
 
+/// One corner of a decal triangle already projected onto a surface (world space).
+struct DecalTriangleVertex {
+    Vector3 position;
+    Vector2 uv;  ///< across the projector's box, 0..1
+    Color color;
+};
+
 /// The per-frame input of Renderer::Render.
 struct RenderList {
     CameraView camera;
@@ -98,6 +105,8 @@ struct RenderList {
     std::vector<LineStrip> lines;
     std::vector<BillboardParticle> particles;
     std::vector<Decal> decals;
+    /// Triangles of projected decals, three vertices each.
+    std::vector<DecalTriangleVertex> projectedDecals;
 
     /// Empties the object lists, keeping their capacity; camera, light and sky stay as they are.
     void Clear() {
@@ -105,6 +114,7 @@ struct RenderList {
         lines.clear();
         particles.clear();
         decals.clear();
+        projectedDecals.clear();
         pointLights.clear();
     }
 };

@@ -402,11 +402,12 @@ struct Renderer::Impl {
     }
 
     void DrawDecalsAndLines(const RenderList& list, const glm::mat4& viewProj) {
-        if (list.decals.empty() && list.lines.empty()) return;
+        if (list.decals.empty() && list.projectedDecals.empty() && list.lines.empty()) return;
         BeginSprites(viewProj);
         spriteData.clear();
-        if (!list.decals.empty()) {
+        if (!list.decals.empty() || !list.projectedDecals.empty()) {
             for (const Decal& d : list.decals) gfx::SpriteBuilder::AppendDecal(spriteData, d);
+            gfx::SpriteBuilder::AppendDecalTriangles(spriteData, list.projectedDecals);
             glDepthMask(GL_FALSE);
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(-1.0f, -4.0f);

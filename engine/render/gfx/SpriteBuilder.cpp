@@ -60,4 +60,12 @@ void SpriteBuilder::AppendDecal(std::vector<SpriteVertex>& out, const Decal& d) 
     Quad(out, d.position + n * 0.01f, ax, ay, d.color);
 }
 
+void SpriteBuilder::AppendDecalTriangles(std::vector<SpriteVertex>& out,
+                                         const std::vector<DecalTriangleVertex>& triangles) {
+    for (const DecalTriangleVertex& v : triangles) {
+        const Color& c = v.color;
+        out.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, c.r, c.g, c.b, c.a});
+    }
+}
+
 }  // namespace eng::gfx

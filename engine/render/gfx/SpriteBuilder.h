@@ -23,6 +23,9 @@ class SpriteBuilder {
                                Vector3 up);
     /// A quad lying on the surface with normal d.normal, lifted slightly off it.
     static void AppendDecal(std::vector<SpriteVertex>& out, const Decal& d);
+    /// Decal triangles already projected onto their surfaces, as they are.
+    static void AppendDecalTriangles(std::vector<SpriteVertex>& out,
+                                     const std::vector<DecalTriangleVertex>& triangles);
 };
 
 }  // namespace eng::gfx

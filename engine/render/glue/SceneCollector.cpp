@@ -5,6 +5,7 @@
 
 #include "engine/render/glue/CameraViewOf.h"
 #include "engine/render/glue/ComponentScan.h"
+#include "engine/render/glue/DecalSystem.h"
 #include "engine/render/glue/GpuResourceCache.h"
 #include "engine_api/Engine.h"
 
@@ -93,18 +94,9 @@ void CollectLinesAndDecals(const Engine& engine, gfx::RenderList& list) {
         s.width = l.width;
         s.color = l.color;
     });
-    ForEachActiveComponent<DecalProjector>(engine, [&](DecalProjector& d) {
-        SceneObject o = d.gameObject();
-        Vector3 scale = o.lossyScale();
-        gfx::Decal& decal = list.decals.emplace_back();
-        decal.position = o.position();
-        // Projected along the object's -Y axis: the surface it lands on faces back along +Y.
-        decal.normal = o.up().Normalized();
-        decal.size = std::max(std::abs(d.size.x * scale.x), std::abs(d.size.y * scale.z));
-        Vector3 f = o.forward();
-        decal.rotation = std::atan2(f.x, f.z) * kRad2Deg;
-        decal.color = d.color;
-    });
+    // Decal projectors are projected onto their surfaces by the decal system.
+    if (const DecalSystem* decals = EngineAccess::FindSystem<DecalSystem>(engine))
+        decals->AppendTriangles(engine, list.projectedDecals);
 }
 
 }  // namespace
