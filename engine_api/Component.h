@@ -66,6 +66,11 @@ class Component {
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
     /// After a hierarchy was copied, maps references into the original hierarchy onto the copy.
     virtual void RemapReferences(const CloneMap&) {}
+    /// Which physics callbacks this component overrides (kContactCallbacks, kTriggerCallbacks); the
+    /// physics layer collects contact events only for bodies whose object carries a listener. ComponentT
+    /// works it out; a private override counts as listening.
+    virtual unsigned physicsCallbacks() const { return kContactCallbacks | kTriggerCallbacks; }
+    static constexpr unsigned kContactCallbacks = 1, kTriggerCallbacks = 2;
 
     // --- timed sequences ---
     /// Starts a timed sequence owned by this component; `name` allows StopCoroutine(name).
@@ -97,12 +102,49 @@ class Component {
 };
 
 /// CRTP helper that implements CloneComponent through the copy constructor.
+namespace detail {
+/// kContactCallbacks / kTriggerCallbacks for each family of handlers that S (or a base below Component)
+/// overrides. An override S keeps private cannot be named here, so it counts as one.
+template <class S>
+constexpr unsigned PhysicsCallbacksOf() {
+    using OnContact = void (Component::*)(const Collision&);
+    using OnTrigger = void (Component::*)(Collider&);
+    unsigned mask = 0;
+    if constexpr (requires {
+                      &S::OnCollisionEnter;
+                      &S::OnCollisionStay;
+                      &S::OnCollisionExit;
+                  }) {
+        if (!std::is_same_v<decltype(&S::OnCollisionEnter), OnContact> ||
+            !std::is_same_v<decltype(&S::OnCollisionStay), OnContact> ||
+            !std::is_same_v<decltype(&S::OnCollisionExit), OnContact>)
+            mask |= Component::kContactCallbacks;
+    } else {
+        mask |= Component::kContactCallbacks;
+    }
+    if constexpr (requires {
+                      &S::OnTriggerEnter;
+                      &S::OnTriggerStay;
+                      &S::OnTriggerExit;
+                  }) {
+        if (!std::is_same_v<decltype(&S::OnTriggerEnter), OnTrigger> ||
+            !std::is_same_v<decltype(&S::OnTriggerStay), OnTrigger> ||
+            !std::is_same_v<decltype(&S::OnTriggerExit), OnTrigger>)
+            mask |= Component::kTriggerCallbacks;
+    } else {
+        mask |= Component::kTriggerCallbacks;
+    }
+    return mask;
+}
+}  // namespace detail
+
 template <class Self, class Base = Component>
 class ComponentT : public Base {
   public:
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
+    unsigned physicsCallbacks() const override { return detail::PhysicsCallbacksOf<Self>(); }
 };
 
 namespace detail {

@@ -56,6 +56,7 @@ class ObjectStore {
     std::vector<PendingDestroy> pendingDestroy;
     CoroutineScheduler coroutines;
     size_t liveSceneObjects = 0;
+    uint64_t componentChanges = 0;  // bumped whenever a component slot is taken or freed
 
     ObjectRecord* Get(uint32_t index, uint32_t generation) { return objects.Get({index, generation}); }
     const ObjectRecord* Get(uint32_t index, uint32_t generation) const {
@@ -72,7 +73,10 @@ class ObjectStore {
     uint32_t AllocObject() { return objects.Insert({}).index; }
     void FreeObject(uint32_t index) { objects.Erase(objects.IdAt(index)); }
     /// A fresh component record (ptr still null); returns its slot index.
-    uint32_t AllocComponent() { return components.Insert({}).index; }
+    uint32_t AllocComponent() {
+        ++componentChanges;
+        return components.Insert({}).index;
+    }
     /// Destroys the component (its record still in place while its destructor runs), then frees the slot.
     void FreeComponent(uint32_t index);
 };

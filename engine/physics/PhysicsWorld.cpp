@@ -81,7 +81,7 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
     if (!kinematic) b->rb->forceActivationState(ACTIVE_TAG);
     b->rb->setInterpolationWorldTransform(b->rb->getWorldTransform());
     w.AddToWorld(*b);
-    b->rb->activate(true);
+    impl_->Wake(*b);
 }
 
 uint64_t PhysicsWorld::GetUserValue(BodyId id) const {
@@ -100,7 +100,7 @@ ColliderId PhysicsWorld::AddCollider(BodyId body, const ColliderDesc& desc) {
     uint32_t slot = w.BuildCollider(body.index, desc);
     if (slot == kNoSlot) return {};
     w.Rebuild(body.index);
-    w.bodies[body.index].rb->activate(true);
+    w.Wake(w.bodies[body.index]);
     return w.ColliderHandle(slot);
 }
 
@@ -118,7 +118,7 @@ void PhysicsWorld::RemoveCollider(ColliderId id) {
     b.colliders.erase(std::remove(b.colliders.begin(), b.colliders.end(), id), b.colliders.end());
     w.FreeCollider(id.index);
     w.Rebuild(body);
-    b.rb->activate(true);
+    w.Wake(b);
 }
 
 bool PhysicsWorld::IsValid(ColliderId id) const {
@@ -163,7 +163,7 @@ void PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
     w.RemoveFromWorld(b);
     w.UpdateFilter(b);
     w.AddToWorld(b);
-    b.rb->activate(true);
+    w.Wake(b);
 }
 
 void PhysicsWorld::SetColliderLocalPose(ColliderId id, Vector3 localPosition, Quaternion localRotation,
@@ -196,7 +196,7 @@ void PhysicsWorld::SetColliderLocalPose(ColliderId id, Vector3 localPosition, Qu
         }
     }
     w.Rebuild(c->body);
-    w.bodies[c->body].rb->activate(true);
+    w.Wake(w.bodies[c->body]);
 }
 
 // ---- Pose and motion ----
@@ -220,7 +220,7 @@ void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
     b->hasTarget = false;
     w.world.updateSingleAabb(b->rb.get());
     w.SyncTriggers(*b);
-    if (b->type != BodyType::Static) b->rb->activate(true);
+    if (b->type != BodyType::Static) impl_->Wake(*b);
 }
 
 Pose PhysicsWorld::GetInterpolatedPose(BodyId id, float alpha) const {
@@ -256,7 +256,7 @@ void PhysicsWorld::SetVelocity(BodyId id, Vector3 v) {
     BodySlot* b = impl_->Body(id);
     if (!b || b->type != BodyType::Dynamic) return;
     b->rb->setLinearVelocity(ToBt(v));
-    b->rb->activate(true);
+    impl_->Wake(*b);
 }
 Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
     const BodySlot* b = impl_->Body(id);
@@ -266,7 +266,7 @@ void PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 v) {
     BodySlot* b = impl_->Body(id);
     if (!b || b->type != BodyType::Dynamic) return;
     b->rb->setAngularVelocity(ToBt(v));
-    b->rb->activate(true);
+    impl_->Wake(*b);
 }
 
 // ---- Body properties ----
@@ -286,7 +286,7 @@ void PhysicsWorld::SetMass(BodyId id, float mass) {
     if (b->type == BodyType::Dynamic) {
         b->rb->setMassProps(b->mass, b->inertiaPerMass * b->mass);
         b->rb->updateInertiaTensor();
-        b->rb->activate(true);
+        impl_->Wake(*b);
     }
 }
 float PhysicsWorld::GetDrag(BodyId id) const {
@@ -321,7 +321,7 @@ void PhysicsWorld::SetUseGravity(BodyId id, bool use) {
     b->rb->setFlags(use ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
     if (b->type == BodyType::Dynamic) {
         b->rb->setGravity(use ? impl_->gravity : btVector3(0, 0, 0));
-        b->rb->activate(true);
+        impl_->Wake(*b);
     }
 }
 CollisionDetectionMode PhysicsWorld::GetCollisionDetection(BodyId id) const {
@@ -370,13 +370,18 @@ bool PhysicsWorld::IsSleeping(BodyId id) const {
 void PhysicsWorld::Sleep(BodyId id) {
     BodySlot* b = impl_->Body(id);
     if (!b || b->type != BodyType::Dynamic) return;
-    b->rb->setLinearVelocity(btVector3(0, 0, 0));
-    b->rb->setAngularVelocity(btVector3(0, 0, 0));
-    b->rb->setActivationState(ISLAND_SLEEPING);
+    impl_->Pin(*b);
+}
+void PhysicsWorld::SetReportsContacts(BodyId id, bool on) {
+    if (BodySlot* b = impl_->Body(id)) b->reportsContacts = on;
+}
+bool PhysicsWorld::GetReportsContacts(BodyId id) const {
+    const BodySlot* b = impl_->Body(id);
+    return b && b->reportsContacts;
 }
 void PhysicsWorld::WakeUp(BodyId id) {
     BodySlot* b = impl_->Body(id);
-    if (b && b->type != BodyType::Static) b->rb->activate(true);
+    if (b && b->type != BodyType::Static) impl_->Wake(*b);
 }
 
 // ---- Layers ----
@@ -413,11 +418,12 @@ void PhysicsWorld::SetGravity(Vector3 g) {
     Impl& w = *impl_;
     w.gravity = ToBt(g);
     w.world.setGravity(w.gravity);
+    w.RefreshSleepThresholds();
     // Bullet only updates awake bodies; set every dynamic body and wake it so the change is felt.
     w.bodies.ForEach([&](SlotId, BodySlot& b) {
         if (b.type != BodyType::Dynamic) return;
         if (b.useGravity) b.rb->setGravity(w.gravity);
-        b.rb->activate(true);
+        w.Wake(b);
     });
 }
 float PhysicsWorld::GetFixedStep() const {
@@ -428,7 +434,9 @@ void PhysicsWorld::SetFixedStep(float dt) {
         LogWarning("fixed step %f must be positive", static_cast<double>(dt));
         return;
     }
+    if (impl_->fixedStep == dt) return;
     impl_->fixedStep = dt;
+    impl_->RefreshSleepThresholds();
 }
 int PhysicsWorld::GetSolverIterations() const {
     return impl_->world.getSolverInfo().m_numIterations;

@@ -117,6 +117,11 @@ class PhysicsWorld {
     void Sleep(BodyId id);
     /// Wakes the body.
     void WakeUp(BodyId id);
+    /// Whether contacts of this body go into ContactEvents() (default true). A contact is reported when
+    /// either body reports; pairs of bodies that both do not are skipped, which saves collecting them.
+    void SetReportsContacts(BodyId id, bool on);
+    /// True if the body's contacts are reported; false if invalid.
+    bool GetReportsContacts(BodyId id) const;
 
     // ---- Forces (dynamic bodies only; each wakes the body) ----
     /// Applies a force at the centre of mass.

@@ -25,7 +25,7 @@ BodySlot* Pushable(PhysicsWorld::Impl& w, BodyId id, Vector3 v) {
         LogWarning("force is not finite");
         return nullptr;
     }
-    b->rb->activate(true);
+    w.Wake(*b);
     return b;
 }
 
@@ -181,7 +181,7 @@ void PhysicsWorld::SetSpringParameters(SpringId id, float spring, float damper, 
     s->desc.minDistance = minDistance;
     s->desc.maxDistance = std::max(minDistance, maxDistance);
     for (BodyId body : {s->desc.bodyA, s->desc.bodyB})
-        if (BodySlot* b = impl_->Body(body)) b->rb->activate(true);
+        if (BodySlot* b = impl_->Body(body)) impl_->Wake(*b);
 }
 
 float PhysicsWorld::GetSpringLength(SpringId id) const {

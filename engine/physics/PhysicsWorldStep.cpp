@@ -60,6 +60,7 @@ void PhysicsWorld::Step(float dt) {
     w.bodies.ForEach([&](SlotId, BodySlot& b) {
         if (b.type == BodyType::Static) return;
         if (redamp && (b.drag > 0 || b.angularDrag > 0)) w.ApplyDamping(b, dt);
+        if (b.pinned) return;  // held still: its previous pose and velocities stay as pinned
         b.previous = w.Frame(b);
         b.preLinear = b.rb->getLinearVelocity();
         b.preAngular = b.rb->getAngularVelocity();
@@ -72,6 +73,7 @@ void PhysicsWorld::Step(float dt) {
     });
     w.ApplySprings(dt);
     w.world.stepSimulation(dt, 0, dt);
+    w.UpdateSleep();
     w.bodies.ForEach([&](SlotId, BodySlot& b) {
         if (b.type != BodyType::Static && !b.triggers.empty()) w.SyncTriggers(b);
     });
@@ -136,11 +138,11 @@ void PhysicsWorld::Impl::ApplySprings(float dt) {
                         a->type == BodyType::Kinematic || (b && b->type == BodyType::Kinematic);
         if (!anyAwake) continue;
         if (aDyn) {
-            a->rb->activate();
+            Wake(*a);
             a->rb->applyForce(dir * force, ra);
         }
         if (bDyn) {
-            b->rb->activate();
+            Wake(*b);
             b->rb->applyForce(-dir * force, rb);
         }
     }
@@ -183,7 +185,10 @@ void PhysicsWorld::Impl::CollectEvents() {
             }
             continue;
         }
-        bool simple = !bodies[o0->getUserIndex()].compound && !bodies[o1->getUserIndex()].compound;
+        const BodySlot& b0 = bodies[static_cast<uint32_t>(o0->getUserIndex())];
+        const BodySlot& b1 = bodies[static_cast<uint32_t>(o1->getUserIndex())];
+        if (!b0.reportsContacts && !b1.reportsContacts) continue;
+        bool simple = !b0.compound && !b1.compound;
         if (simple) {
             uint32_t ca = ResolveCollider(o0, -1, -1), cb = ResolveCollider(o1, -1, -1);
             if (ca == kNoSlot || cb == kNoSlot) continue;

@@ -363,6 +363,7 @@ void PhysicsSystem::PhysicsStep(Engine& e, float dt) {
     Sync();
     PushTransforms();
     if (dt != world_.GetFixedStep()) world_.SetFixedStep(dt);
+    UpdateReporting();
     world_.Step(dt);
     PullTransforms();
     HandleSpringBreaks();

@@ -107,6 +107,8 @@ class PhysicsSystem : public EngineSystem, public Physics {
     /// Sync and PushTransforms, for queries that must see what the game moved.
     void SyncForQuery();
     void PullTransforms();
+    /// Marks in the world which bodies' contacts must be collected (those whose owner listens).
+    void UpdateReporting();
     void DispatchContacts();
     void DispatchTriggers();
     void HandleSpringBreaks();
@@ -133,7 +135,10 @@ class PhysicsSystem : public EngineSystem, public Physics {
     std::vector<SpringEntry> springs_;
     bool rebuiltSinceSpringCheck_ = false;
     bool syncing_ = false;
-    uint64_t listenEpoch_ = 1;  // bumped whenever game code may have run since listeners were checked
+    uint64_t listenEpoch_ = 1;
+    uint64_t reportedChanges_ =
+        ~uint64_t{0};  // component changes the world's reporting flags reflect  // bumped whenever game code
+                       // may have run since listeners were checked
 };
 
 }  // namespace eng

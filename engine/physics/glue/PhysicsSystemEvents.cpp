@@ -18,16 +18,14 @@ bool Gone(const Component* c) {
     return !c || !c->gameObject() || c->gameObject().isDestroying();
 }
 
-// True when `o` carries a component that may handle contacts: anything but the physics components,
-// which never do. Lets the common case (plain bodies) skip building Collision values.
+// True when `o` carries a component that overrides a contact handler. Plain bodies (a mesh, a collider,
+// a rigid body) have none, so their contacts are neither collected nor turned into Collision values.
 bool HasListeners(Engine& e, SceneObject o) {
     if (!o) return false;
     const ObjectStore& s = EngineAccess::Store(e);
     for (uint32_t ci : s.objects[o.index()].components) {
         const Component* c = s.components[ci].ptr.get();
-        if (c && !dynamic_cast<const Collider*>(c) && !dynamic_cast<const Rigidbody*>(c) &&
-            !dynamic_cast<const SpringJoint*>(c))
-            return true;
+        if (c && (c->physicsCallbacks() & Component::kContactCallbacks)) return true;
     }
     return false;
 }
@@ -102,6 +100,16 @@ void PhysicsSystem::Deliver(SceneObject receiver, phys::ContactPhase phase, cons
             }
         }
     }
+}
+
+// Tells the world which bodies have listeners, whenever components came or went since the last step.
+void PhysicsSystem::UpdateReporting() {
+    const uint64_t changes = engine_.store().componentChanges;
+    if (changes == reportedChanges_) return;
+    reportedChanges_ = changes;
+    ++listenEpoch_;
+    for (BodyRecord& r : records_)
+        if (r.live) world_.SetReportsContacts(r.id, Listens(r));
 }
 
 void PhysicsSystem::DispatchContacts() {

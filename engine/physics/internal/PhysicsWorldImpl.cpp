@@ -45,6 +45,18 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphasePro
     return !(r0->isStaticObject() && r1->isStaticObject());
 }
 
+namespace {
+
+// Wakes a pinned body before its pair is solved when the other body moves, then collides as usual.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (a->isActive() != b->isActive()) static_cast<Dispatcher&>(dispatcher).impl->WakeForPair(a, b);
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+}  // namespace
+
 PhysicsWorld::Impl::Impl() {
     filter.impl = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -53,9 +65,16 @@ PhysicsWorld::Impl::Impl() {
     layerRows.fill(0xFFFFFFFFu);
     gCompoundChildShapePairCallback = &ChildShapesMayCollide;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayCollide;
+    // Pinned bodies are flagged static, so pairs of them are static pairs by design: no warning.
+    dispatcher.impl = this;
+    dispatcher.setNearCallback(&NearCallback);
+    dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() |
+                                  btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
+    RefreshSleepThresholds();
 }
 
 PhysicsWorld::Impl::~Impl() {
+    tearingDown = true;
     bodies.ForEach([&](SlotId, BodySlot& b) { RemoveFromWorld(b); });
     bodies.ForEach([&](SlotId, BodySlot& b) {
         b.rb.reset();
@@ -163,6 +182,9 @@ void PhysicsWorld::Impl::AddToWorld(BodySlot& b) {
 }
 
 void PhysicsWorld::Impl::RemoveFromWorld(BodySlot& b) {
+    // Whatever rested on the body must not float once it is gone or changed.
+    WakeTouching(b);
+    if (b.pinned) Wake(b);
     for (uint32_t t : b.triggers) world.removeCollisionObject(colliders[t].trigger.get());
     world.removeRigidBody(b.rb.get());
 }
@@ -189,6 +211,7 @@ void PhysicsWorld::Impl::UpdateFilter(BodySlot& b) {
 
 void PhysicsWorld::Impl::ApplyMassAndKind(BodySlot& b) {
     btRigidBody& rb = *b.rb;
+    b.pinned = false;
     // setMassProps toggles the static flag by itself, so the kind flags are set after it.
     if (b.type == BodyType::Dynamic) {
         rb.setMassProps(b.mass, b.inertiaPerMass * b.mass);
@@ -312,6 +335,7 @@ void PhysicsWorld::Impl::Rebuild(uint32_t slot) {
         b.rb = std::make_unique<btRigidBody>(info);
         b.rb->setUserIndex(static_cast<int>(slot));
         b.rb->setUserIndex2(-1);
+        ApplySleepThresholds(b);
     } else {
         b.rb->setCollisionShape(shape);
     }

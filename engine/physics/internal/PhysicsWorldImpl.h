@@ -31,6 +31,10 @@ struct BodySlot {
     CollisionDetectionMode ccd = CollisionDetectionMode::Discrete;
     bool useGravity = true;
     bool hasTarget = false;
+    // Asleep on its own: a dynamic body that stayed still for the sleep time is held with zero inverse
+    // mass (Bullet treats it as static: it splits islands and costs nothing) until something wakes it.
+    bool pinned = false;
+    bool reportsContacts = true;  // its contacts are collected into the event lists
     uint32_t constraints = 0;
     float mass = 1, drag = 0, angularDrag = 0;
     uint64_t userValue = 0;
@@ -55,6 +59,12 @@ struct SpringSlot {
     SpringDesc desc;
 };
 
+/// The collision dispatcher, knowing its world so that its near callback can wake pinned bodies.
+struct Dispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    PhysicsWorld::Impl* impl = nullptr;
+};
+
 /// Broadphase filter: layer matrix, triggers, and which body kinds may touch.
 struct LayerFilter : btOverlapFilterCallback {
     const PhysicsWorld::Impl* impl = nullptr;
@@ -68,7 +78,7 @@ struct PhysicsWorld::Impl {
     ~Impl();
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    physics::Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -130,6 +140,33 @@ struct PhysicsWorld::Impl {
     void RemoveFromWorld(physics::BodySlot& b);
     void UpdateFilter(physics::BodySlot& b);
     void ApplyMassAndKind(physics::BodySlot& b);
+
+    // ---- Sleeping ----
+    // Bullet puts an island to sleep only when every body in it is still, so one jittering cube keeps a
+    // pile of thousands awake. After each step a body that has been still for the sleep time is pinned
+    // by itself; a pinned body wakes when it is pushed, hit, touched by something moving, or loses
+    // what it rests on.
+    /// Wakes a dynamic body (unpinning it first); kinematic bodies are kept awake anyway.
+    void Wake(physics::BodySlot& b);
+    /// Holds a still dynamic body in place, asleep.
+    void Pin(physics::BodySlot& b);
+    /// Wakes every dynamic body whose bounds touch b's (b is about to go away or move).
+    void WakeTouching(const physics::BodySlot& b);
+    /// After a step: pins bodies that kept still.
+    void UpdateSleep();
+    /// During collision detection, before the solve: wakes the pinned body of a pair whose other body
+    /// moves, so that a hit transfers its momentum in the step it happens.
+    void WakeForPair(const btCollisionObject* a, const btCollisionObject* b);
+    /// The live body slot of a Bullet body; null for triggers and foreign objects.
+    physics::BodySlot* SlotOf(const btCollisionObject* o);
+    /// The velocity thresholds below which a body counts as still, for the current gravity and step.
+    void ApplySleepThresholds(physics::BodySlot& b) const;
+    /// Derives the thresholds from gravity and the fixed step and gives them to every body: a resting
+    /// body's solver jitter grows with both, and must not keep it awake.
+    void RefreshSleepThresholds();
+    bool tearingDown = false;
+    float sleepLinear = 0.8f, sleepAngular = 1.0f;  // units/s, rad/s
+    float sleepTime = 2.0f;                         // seconds still before a body sleeps
     void ApplyDamping(physics::BodySlot& b, float dt);
     void ApplyCcd(physics::BodySlot& b);
     void ApplyFactors(physics::BodySlot& b);
