@@ -104,7 +104,7 @@ void PhysicsSystem::Deliver(SceneObject receiver, phys::ContactPhase phase, cons
 
 // Tells the world which bodies have listeners, whenever components came or went since the last step.
 void PhysicsSystem::UpdateReporting() {
-    const uint64_t changes = engine_.store().componentChanges;
+    const uint64_t changes = EngineAccess::Store(engine_).componentChanges;
     if (changes == reportedChanges_) return;
     reportedChanges_ = changes;
     ++listenEpoch_;
