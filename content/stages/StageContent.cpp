@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/camera_ui/HudStyle.h"
+#include "content/stages/BreakGameContent.h"
 #include "content/stages/StageCatalogue.h"
 #include "content/stages/StagePictures.h"
 #include "content/stages/StructurePanel.h"
@@ -66,6 +67,8 @@ void BuildStageManager(eng::Engine& e, GameSceneContext& scene) {
 void BuildStageScene(eng::Engine& e, GameSceneContext& scene) {
     auto mgr = scene.stageManager.GetComponent<game::StageManager>();
     if (!mgr) return;
+    BuildStructures(e, scene);
+    BuildBreakGame(e, scene);
     mgr->mainCameraSc = scene.cameraRig.GetComponent<game::mainCamera>();
     mgr->normalMainCamera = scene.cameraRig;
     mgr->demolitionManager = e.FindObjectOfType<eng::DemolitionManager>();
@@ -94,8 +97,6 @@ void BuildStageScene(eng::Engine& e, GameSceneContext& scene) {
                           if (ref) ref->LoadCinemaStage();
                       });
     }
-
-    BuildStructures(e, scene);
 
     for (const char* name : kHiddenInCinema)
         if (eng::SceneObject o = FindAny(e, name)) mgr->dontDisplayUIs.push_back(o);
