@@ -342,8 +342,7 @@ void RegisterDemolitionStructures(eng::Engine& e) {
     MaterialRef marble = Textured("Marble", {0.92f, 0.92f, 0.90f, 1}, "Grain");
     MaterialRef slab = Textured("Slab", {0.72f, 0.70f, 0.66f, 1}, "Grain");
     MaterialRef stone = Textured("GateStone", {0.62f, 0.60f, 0.56f, 1}, "Bricks");
-    MaterialRef metal = eng::MakeMaterial("SiloMetal", {0.70f, 0.74f, 0.78f, 1});
-    metal->metallic = 0.6f;
+    MaterialRef metal = Textured("SiloPanels", {0.78f, 0.82f, 0.86f, 1}, "Checker");
     struct Def {
         float pieceMass;
         std::function<void(Builder&)> build;
