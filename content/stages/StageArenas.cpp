@@ -179,7 +179,7 @@ void BuildCityBlock(Kit& k) {
 
 // Rolling sand with dunes around a flat pan, sandstone rocks, cacti, a ruined wall and barrels.
 void BuildDesert(Kit& k) {
-    auto sand = Surface("Sand", {0.93f, 0.80f, 0.56f, 1}, "Grain", 50, 0.05f);
+    auto sand = Surface("Sand", {0.84f, 0.66f, 0.40f, 1}, "Grain", 50, 0.05f);
     auto duneSand = Surface("DuneSand", {0.90f, 0.75f, 0.50f, 1}, "Grain", 8, 0.05f);
     auto rock = Surface("Sandstone", {0.72f, 0.48f, 0.32f, 1}, "Ground", 2);
     auto cactus = Paint("Cactus", {0.30f, 0.55f, 0.28f, 1});
