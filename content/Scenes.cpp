@@ -28,6 +28,7 @@ void RegisterScenes(eng::Engine& e) {
     e.scenes().AddScene("demo", BuildDemoScene);
     e.scenes().AddScene("Intro", BuildIntroScene);
     e.scenes().AddScene("herd", BuildHerdScene);
+    e.scenes().AddScene("food", BuildFoodScene);
     // Last, so that the scenes above keep their build indices.
     RegisterSamples(e);
 }

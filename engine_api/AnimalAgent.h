@@ -17,6 +17,18 @@
 
 namespace eng {
 
+class AnimalAgent;
+
+/// The scene's herds: every living agent, so that agents find their herd without walking the scene.
+class HerdRegistry : public ComponentT<HerdRegistry> {
+  public:
+    HerdRegistry() { receivesUpdates_ = false; }
+    /// The scene's registry, created on first use (finding it walks the scene: keep the handle).
+    static Ref<HerdRegistry> Of(Engine& e);
+    /// Agents that joined and still exist (dead ones included until they are removed).
+    std::vector<Ref<AnimalAgent>> agents;
+};
+
 class AnimalAgent : public ComponentT<AnimalAgent> {
   public:
     enum class State { Graze, Walk, Flee, ToFood, Dying, Dead };
@@ -98,6 +110,8 @@ class AnimalAgent : public ComponentT<AnimalAgent> {
     Quaternion fallFromRot_, fallToRot_;
     float fallTime_ = 0;
     bool partsFound_ = false;
+    Ref<HerdRegistry> herd_;
+    bool legsMoved_ = false;
 };
 
 }  // namespace eng

@@ -9,11 +9,13 @@
 
 #include "engine_api/AudioClip.h"
 #include "engine_api/Component.h"
+#include "engine_api/Graphics.h"
 #include "engine_api/Math.h"
 
 namespace eng {
 
 class TurretRig;
+class ShotPool;
 
 enum class WeaponKind { Projectile, Beam, Lightning, Flame };
 
@@ -22,8 +24,12 @@ struct WeaponSpec {
     WeaponKind kind = WeaponKind::Projectile;
     /// The template of one shot (projectile, beam, arc or flame jet).
     SceneObject shot;
-    /// The template of the flash shown at the muzzle per shot (none for no flash).
+    /// The template of an effect shown at the muzzle per shot (none for no effect).
     SceneObject muzzleFlash;
+    /// A glow drawn at the muzzle for `flashTime` seconds per shot, without any object (0 size = none).
+    float flashSize = 0;
+    Color flashColor{1, 0.75f, 0.3f, 1};
+    float flashTime = 0.06f;
     /// Seconds between shots; 0 makes one continuous effect that lasts while firing.
     float fireInterval = 0.1f;
     /// Random deviation of each shot, degrees.
@@ -64,12 +70,14 @@ class WeaponController : public ComponentT<WeaponController> {
     void RemoveTurret();
 
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
     void RemapReferences(const CloneMap& map) override;
 
   private:
     const WeaponSpec* Current() const;
+    ShotPool& Pool();
     void Shoot(const WeaponSpec& w);
     void StartContinuous(const WeaponSpec& w);
     void EndContinuous();
@@ -79,9 +87,18 @@ class WeaponController : public ComponentT<WeaponController> {
     float cooldown_ = 0;
     size_t nextMuzzle_ = 0;
     int shotsFired_ = 0;
+    /// The scene's shot pool, found once.
+    Ref<ShotPool> pool_;
     /// The continuous effect now attached, and the type it belongs to.
     SceneObject continuous_;
     int continuousType_ = -1;
+    /// The muzzle glows now shown: muzzle and seconds left.
+    struct Glow {
+        SceneObject muzzle;
+        float left = 0;
+    };
+    std::vector<Glow> glows_;
+    std::vector<Billboard> sprites_;
 };
 
 }  // namespace eng

@@ -36,4 +36,9 @@ void BuildHerdScene(eng::Engine& e) {
     e.Instantiate(templates::kFood, {0, 0.3f, 9}, eng::Quaternion::Euler(0, 20, 0));
 }
 
+void BuildFoodScene(eng::Engine& e) {
+    BuildGameScene(e);
+    e.Instantiate(templates::kFood, {0, 0.3f, 6}, eng::Quaternion::Euler(0, 20, 0));
+}
+
 }  // namespace content

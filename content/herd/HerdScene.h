@@ -8,4 +8,6 @@ class Engine;
 
 namespace content {
 void BuildHerdScene(eng::Engine& engine);
+/// The game scene with one food prop and no animals (food left alone rots).
+void BuildFoodScene(eng::Engine& engine);
 }  // namespace content

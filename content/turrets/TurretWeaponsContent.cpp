@@ -24,12 +24,12 @@ using eng::Vector3;
 
 /// A burst of sparks with a flash, handed back to the pool when it has played.
 SceneObject Impact(eng::Engine& e, const std::string& name, Color spark, Color flash, int count, float speed,
-                   float flashSize) {
+                   float flashSize, float life = 0.55f) {
     SceneObject root = e.CreateTemplate(name);
     auto ps = root.AddComponent<eng::ParticleSystem>();
     ps->duration = 0.1f;
     ps->bursts = {{0, count}};
-    ps->startLifetimeMin = 0.2f, ps->startLifetimeMax = 0.5f;
+    ps->startLifetimeMin = 0.2f, ps->startLifetimeMax = life - 0.05f;
     ps->startSpeedMin = speed * 0.4f, ps->startSpeedMax = speed;
     ps->startSizeMin = 0.08f, ps->startSizeMax = 0.2f;
     ps->startColorA = spark;
@@ -44,20 +44,16 @@ SceneObject Impact(eng::Engine& e, const std::string& name, Color spark, Color f
     glow->size = flashSize;
     glow->color = flash;
     glow->fadeTime = 0.15f;
-    root.AddComponent<eng::PooledEffect>()->lifeTime = 0.55f;
-    return root;
-}
-
-SceneObject Flash(eng::Engine& e, const std::string& name, Color color, float size, float life) {
-    SceneObject root = e.CreateTemplate(name);
-    auto glow = root.AddComponent<eng::GlowSprite>();
-    glow->size = size;
-    glow->color = color;
-    glow->fadeTime = life;
-    glow->flicker = 0.4f;
     root.AddComponent<eng::PooledEffect>()->lifeTime = life;
     return root;
 }
+
+/// A muzzle flash: the glow the controller draws at the muzzle per shot.
+struct FlashLook {
+    float size;
+    Color color;
+    float time;
+};
 
 struct ProjectileLook {
     Color color;
@@ -174,18 +170,16 @@ std::vector<eng::WeaponSpec> RegisterTurretWeapons(eng::Engine& e) {
     using namespace game;
     const Color orange{1, 0.62f, 0.2f, 1}, yellow{1, 0.9f, 0.45f, 1}, cyan{0.35f, 0.95f, 1, 1},
         violet{0.75f, 0.35f, 1, 1}, red{1, 0.2f, 0.15f, 1};
-    SceneObject sparks = Impact(e, "FX_ImpactSparks", orange, yellow, 10, 7, 1.0f);
+    SceneObject sparks = Impact(e, "FX_ImpactSparks", orange, yellow, 6, 7, 1.0f, 0.35f);
     SceneObject heavy = Impact(e, "FX_ImpactHeavy", orange, yellow, 22, 10, 2.4f);
     SceneObject blast = Impact(e, "FX_ImpactSeeker", {1, 0.45f, 0.1f, 1}, {1, 0.7f, 0.3f, 1}, 40, 13, 4.5f);
     SceneObject plasmaHit = Impact(e, "FX_ImpactPlasma", violet, {0.85f, 0.6f, 1, 1}, 26, 9, 3.0f);
     SceneObject pulseHit = Impact(e, "FX_ImpactPulse", cyan, {0.7f, 1, 1, 1}, 14, 8, 1.6f);
     SceneObject railHit = Impact(e, "FX_ImpactRail", {0.5f, 0.6f, 1, 1}, {0.8f, 0.85f, 1, 1}, 30, 12, 3.0f);
 
-    SceneObject gunFlash = Flash(e, "FX_FlashGun", {1, 0.75f, 0.3f, 1}, 1.1f, 0.06f);
-    SceneObject bigFlash = Flash(e, "FX_FlashHeavy", {1, 0.7f, 0.25f, 1}, 2.2f, 0.1f);
-    SceneObject blueFlash = Flash(e, "FX_FlashBlue", {0.6f, 0.75f, 1, 1}, 1.8f, 0.12f);
-    SceneObject violetFlash = Flash(e, "FX_FlashPlasma", violet, 1.6f, 0.1f);
-    SceneObject cyanFlash = Flash(e, "FX_FlashPulse", cyan, 1.0f, 0.06f);
+    const FlashLook gunFlash{1.1f, {1, 0.75f, 0.3f, 1}, 0.06f}, bigFlash{2.2f, {1, 0.7f, 0.25f, 1}, 0.1f},
+        blueFlash{1.8f, {0.6f, 0.75f, 1, 1}, 0.12f}, violetFlash{1.6f, violet, 0.1f},
+        cyanFlash{1.0f, cyan, 0.06f}, none{0, {}, 0};
 
     SceneObject vulcan = Projectile(e, "FX_ShotVulcan", kVulcan, 180, 2, sparks, {yellow, 0.32f, 5, 3.5f});
     SceneObject sologun = Projectile(e, "FX_ShotSologun", kSologun, 120, 3, heavy, {orange, 0.7f, 7, 5});
@@ -216,12 +210,14 @@ std::vector<eng::WeaponSpec> RegisterTurretWeapons(eng::Engine& e) {
     SceneObject lightning = Lightning(e, "FX_ArcLightning");
     SceneObject flame = Flame(e, "FX_FlameJet");
 
-    auto spec = [&](eng::WeaponKind kind, SceneObject shot, SceneObject flash, float interval, float spread,
-                    int sound, float volume) {
+    auto spec = [&](eng::WeaponKind kind, SceneObject shot, const FlashLook& flash, float interval,
+                    float spread, int sound, float volume) {
         eng::WeaponSpec w;
         w.kind = kind;
         w.shot = shot;
-        w.muzzleFlash = flash;
+        w.flashSize = flash.size;
+        w.flashColor = flash.color;
+        w.flashTime = flash.time;
         w.fireInterval = interval;
         w.spread = spread;
         w.attach = interval <= 0 || kind == eng::WeaponKind::Beam;
@@ -237,10 +233,10 @@ std::vector<eng::WeaponSpec> RegisterTurretWeapons(eng::Engine& e) {
     weapons[kSeeker] = spec(K::Projectile, seeker, bigFlash, 0.55f, 4, kSeeker, 0.6f);
     weapons[kRailgun] = spec(K::Beam, railgun, blueFlash, 1.2f, 0, kRailgun, 0.8f);
     weapons[kPlasma] = spec(K::Projectile, plasma, violetFlash, 0.22f, 1.5f, kPlasma, 0.5f);
-    weapons[kBeam] = spec(K::Beam, beam, {}, 0, 0, kBeam, 0.4f);
-    weapons[kHeat] = spec(K::Beam, heat, {}, 0, 0, kHeat, 0.45f);
-    weapons[kLightning] = spec(K::Lightning, lightning, {}, 0, 0, kLightning, 0.45f);
-    weapons[kFlame] = spec(K::Flame, flame, {}, 0, 0, kFlame, 0.5f);
+    weapons[kBeam] = spec(K::Beam, beam, none, 0, 0, kBeam, 0.4f);
+    weapons[kHeat] = spec(K::Beam, heat, none, 0, 0, kHeat, 0.45f);
+    weapons[kLightning] = spec(K::Lightning, lightning, none, 0, 0, kLightning, 0.45f);
+    weapons[kFlame] = spec(K::Flame, flame, none, 0, 0, kFlame, 0.5f);
     weapons[kPulse] = spec(K::Projectile, pulse, cyanFlash, 0.16f, 0.5f, kPulse, 0.4f);
     return weapons;
 }

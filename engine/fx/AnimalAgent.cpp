@@ -35,6 +35,11 @@ float DeltaAngle(float from, float to) {
 
 }  // namespace
 
+Ref<HerdRegistry> HerdRegistry::Of(Engine& e) {
+    if (auto found = e.FindObjectOfType<HerdRegistry>()) return found;
+    return e.CreateObject("Herds").AddComponent<HerdRegistry>();
+}
+
 void AnimalAgent::ApplyDamage(float amount) {
     if (dead_ || !(amount >= 0)) return;
     damageTaken_ += amount;
@@ -77,9 +82,11 @@ void AnimalAgent::Flee(Vector3 from) {
 
 int AnimalAgent::Alarm(Engine& e, Vector3 center, float radius) {
     int n = 0;
-    for (const Ref<AnimalAgent>& a : e.FindObjectsOfType<AnimalAgent>()) {
+    auto herd = e.FindObjectOfType<HerdRegistry>();
+    if (!herd) return 0;
+    for (const Ref<AnimalAgent>& a : herd->agents) {
         AnimalAgent* p = a.get();
-        if (!p || p->dead_ || !p->enabled()) continue;
+        if (!p || p->dead_ || !p->enabled() || !p->gameObject().activeInHierarchy()) continue;
         if (Vector3::Distance(p->transform().position(), center) > radius) continue;
         p->state_ = State::Graze;  // an alarm interrupts even a walk to food
         p->food_ = {};
@@ -109,6 +116,9 @@ void AnimalAgent::FindParts() {
 
 void AnimalAgent::Start() {
     if (!partsFound_) FindParts();
+    herd_ = HerdRegistry::Of(engine());
+    std::erase_if(herd_->agents, [](const Ref<AnimalAgent>& a) { return !a; });
+    herd_->agents.push_back(Ref<AnimalAgent>(this));
     // Every animal starts by grazing a little while, so a freshly placed herd does not set off in step.
     if (state_ == State::Graze) timer_ = engine().random().Range(0.8f * grazeMin, grazeMax);
     clock_ = engine().random().Range(0.0f, 10.0f);
@@ -119,7 +129,8 @@ Vector3 AnimalAgent::HerdCentre() const {
     Vector3 sum = me;
     int n = 1;
     const std::string& kind = gameObject().name();
-    for (const Ref<AnimalAgent>& a : engine().FindObjectsOfType<AnimalAgent>()) {
+    if (!herd_) return me;
+    for (const Ref<AnimalAgent>& a : herd_->agents) {
         const AnimalAgent* p = a.get();
         if (!p || p == this || p->dead_) continue;
         SceneObject o = p->gameObject();
@@ -171,7 +182,7 @@ void AnimalAgent::FollowGround() {
     for (const RaycastHit& h : engine().physics().RaycastAll(down, 6.0f, kDefaultRaycastLayers, false)) {
         SceneObject o = h.gameObject();
         // Walks on the ground and what is built on it, not on loose bodies or other animals.
-        if ((h.rigidbody && !h.rigidbody->isKinematic()) || o.GetComponentInParent<AnimalAgent>()) continue;
+        if ((h.rigidbody && !h.rigidbody->isKinematic()) || o.root().GetComponent<AnimalAgent>()) continue;
         if (std::fabs(h.point.y - pos.y) > 1e-3f) self.SetPosition({pos.x, h.point.y, pos.z});
         return;
     }
@@ -181,10 +192,13 @@ void AnimalAgent::Animate(float moved, float dt) {
     clock_ += dt;
     cycle_ = std::fmod(cycle_ + moved / std::max(stride, 0.05f) * kTwoPi, kTwoPi);
     // Legs come back to rest when the animal stands.
-    float amount = moved > 1e-5f ? 1.0f : 0.0f;
-    for (Leg& leg : legs_) {
-        float swing = amount * legSwing * std::sin(cycle_ + leg.phase);
-        leg.pivot.SetLocalRotation(leg.rest * Quaternion::Euler(swing, 0, 0));
+    bool walking = moved > 1e-5f;
+    if (walking || legsMoved_) {
+        for (Leg& leg : legs_) {
+            float swing = walking ? legSwing * std::sin(cycle_ + leg.phase) : 0.0f;
+            leg.pivot.SetLocalRotation(leg.rest * Quaternion::Euler(swing, 0, 0));
+        }
+        legsMoved_ = walking;
     }
     float headTarget = state_ == State::Graze || (state_ == State::ToFood && moved < 1e-5f) ? 1.0f : 0.0f;
     headBlend_ = Mathf::MoveTowards(headBlend_, headTarget, dt * 2.5f);

@@ -1,5 +1,6 @@
 #include "engine_api/WeaponController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine_api/Audio.h"
@@ -41,6 +42,11 @@ void WeaponController::Stop() {
     EndContinuous();
 }
 
+ShotPool& WeaponController::Pool() {
+    if (!pool_) pool_ = ShotPool::Of(engine());
+    return *pool_;
+}
+
 SceneObject WeaponController::NextMuzzle() {
     if (muzzles.empty()) return gameObject();
     SceneObject m = muzzles[nextMuzzle_ % muzzles.size()];
@@ -50,19 +56,20 @@ SceneObject WeaponController::NextMuzzle() {
 
 void WeaponController::Shoot(const WeaponSpec& w) {
     Engine& e = engine();
-    Ref<ShotPool> pool = ShotPool::Of(e);
+    ShotPool& pool = Pool();
     SceneObject muzzle = NextMuzzle();
     Quaternion rot = muzzle.rotation();
     if (w.spread > 0) {
         Vector2 j = e.random().insideUnitCircle() * w.spread;
         rot = rot * Quaternion::Euler(j.x, j.y, 0);
     }
-    SceneObject shot = pool->Spawn(w.shot, muzzle.position(), rot, w.attach ? muzzle : SceneObject{});
+    SceneObject shot = pool.Spawn(w.shot, muzzle.position(), rot, w.attach ? muzzle : SceneObject{});
     if (auto homing = shot.GetComponent<Homing>(); homing && rig && rig->hasTarget()) {
         homing->target = rig->target();
         homing->hasTarget = true;
     }
-    if (w.muzzleFlash) pool->Spawn(w.muzzleFlash, muzzle.position(), muzzle.rotation(), muzzle);
+    if (w.muzzleFlash) pool.Spawn(w.muzzleFlash, muzzle.position(), muzzle.rotation(), muzzle);
+    if (w.flashSize > 0) glows_.push_back({muzzle, w.flashTime});
     if (w.sound)
         if (auto audio = gameObject().GetComponent<AudioSource>())
             audio->PlayOneShot(w.sound, w.volume * e.random().Range(0.85f, 1.0f));
@@ -70,9 +77,8 @@ void WeaponController::Shoot(const WeaponSpec& w) {
 }
 
 void WeaponController::StartContinuous(const WeaponSpec& w) {
-    Engine& e = engine();
     SceneObject muzzle = NextMuzzle();
-    continuous_ = ShotPool::Of(e)->Spawn(w.shot, muzzle.position(), muzzle.rotation(), muzzle);
+    continuous_ = Pool().Spawn(w.shot, muzzle.position(), muzzle.rotation(), muzzle);
     continuousType_ = type_;
     if (auto ps = continuous_.GetComponent<ParticleSystem>()) ps->Play();
     if (auto audio = gameObject().GetComponent<AudioSource>(); audio && w.sound) {
@@ -124,6 +130,26 @@ void WeaponController::Update() {
         cooldown_ += w->fireInterval;
     }
     if (cooldown_ < 0) cooldown_ = 0;
+}
+
+void WeaponController::LateUpdate() {
+    if (glows_.empty()) return;
+    const WeaponSpec* w = Current();
+    float dt = engine().time().deltaTime();
+    sprites_.clear();
+    for (Glow& g : glows_) {
+        if (!w || !g.muzzle || g.left <= 0) continue;
+        float f = g.left / std::max(w->flashTime, 1e-3f);
+        Color c = w->flashColor;
+        sprites_.push_back({g.muzzle.position() + g.muzzle.forward() * (0.2f * w->flashSize),
+                            w->flashSize * (0.6f + 0.4f * f),
+                            {c.r * f, c.g * f, c.b * f, c.a * f},
+                            true,
+                            engine().random().Range(0.0f, 360.0f)});
+        g.left -= dt;
+    }
+    std::erase_if(glows_, [](const Glow& g) { return g.left <= 0 || !g.muzzle; });
+    if (!sprites_.empty()) engine().graphics().DrawBillboards(sprites_);
 }
 
 void WeaponController::OnDisable() {
