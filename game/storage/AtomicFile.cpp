@@ -1,42 +1,17 @@
 #include "game/storage/AtomicFile.h"
 
-#include <fstream>
-#include <system_error>
+#include "engine_api/Files.h"
 
 namespace game {
 
 std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& target) {
     std::filesystem::path temp = target;
-    temp += ".tmp";
+    temp += eng::kTemporaryFileSuffix;
     return temp;
 }
 
 bool AtomicFile::Write(const std::filesystem::path& target, std::string_view content, std::string& error) {
-    const std::filesystem::path temp = TempPathFor(target);
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "cannot create " + temp.string();
-            return false;
-        }
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temp.string();
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        error = "cannot replace " + target.string() + ": " + ec.message();
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return false;
-    }
-    return true;
+    return eng::WriteFileDurably(target.string(), content, error);
 }
 
 }  // namespace game

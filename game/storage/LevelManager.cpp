@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine_api/Engine.h"
+#include "engine_api/Files.h"
 #include "game/core/SceneBudget.h"
 #include "game/core/createCube.h"
 #include "game/storage/AtomicFile.h"
@@ -53,6 +54,7 @@ LevelManager::LevelManager() : _levelFile(std::make_unique<pugi::xml_document>()
 
 LevelManager::LevelManager(const LevelManager& other)
     : ComponentT<LevelManager>(other),
+      gameScenes(other.gameScenes),
       _levelFile(std::make_unique<pugi::xml_document>()),
       useCurrentLevel_(other.useCurrentLevel_) {}
 
@@ -80,6 +82,7 @@ void LevelManager::Register() {
     registered_ = true;
     useCurrentLevel_ = false;
     engine().DontDestroyOnLoad(gameObject());
+    RemoveLeftoverTemporaries();
     eng::Ref<LevelManager> self(this);
     loadedListener_ = engine().scenes().AddLoadedListener([self](int, const std::string&) {
         if (LevelManager* manager = self.get()) manager->OnSceneLoaded();
@@ -90,6 +93,21 @@ void LevelManager::OnDestroy() {
     if (loadedListener_ != 0) engine().scenes().RemoveLoadedListener(loadedListener_);
     loadedListener_ = 0;
     registered_ = false;
+}
+
+void LevelManager::RemoveLeftoverTemporaries() {
+    std::error_code ec;
+    fs::directory_iterator it(engine().dataDir(), ec);
+    if (ec) return;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code statusError;
+        if (!it->is_directory(statusError)) continue;
+        const fs::path file = it->path() / STORAGE_FILE;
+        if (eng::RemoveLeftoverTemporary(file.string()))
+            engine().log().Debug("level store: removed the unfinished save " + file.string() +
+                                 eng::kTemporaryFileSuffix);
+    }
 }
 
 std::string LevelManager::GameDirectory(const std::string& name) const {
@@ -212,6 +230,13 @@ bool LevelManager::LoadGame(const std::string& name) {
     if (!ReadCurrentLevel()) return false;
     if (engine().scenes().IndexOf(_currentLevel) < 0) {
         engine().log().Warning("level store: saved scene \"" + _currentLevel + "\" does not exist");
+        return false;
+    }
+    // A file must not send the player to the title, the saved-games list or any other non-game scene.
+    if (!gameScenes.empty() &&
+        std::find(gameScenes.begin(), gameScenes.end(), _currentLevel) == gameScenes.end()) {
+        engine().log().Warning("level store: saved scene \"" + _currentLevel +
+                               "\" is not a game scene; not loaded");
         return false;
     }
     _needsToLoad = true;

@@ -26,6 +26,9 @@ class LevelManager : public eng::ComponentT<LevelManager> {
     /// scene's body budget (SceneBudget) usually stops a restore well before this.
     static constexpr int kMaxRestoredObjects = 20000;
 
+    /// The scenes a saved game may load (its "currentlevel"); empty allows every scene of the build.
+    std::vector<std::string> gameScenes;
+
     LevelManager();
     /// A copy (from a template) starts unregistered with an empty document.
     LevelManager(const LevelManager& other);
@@ -45,7 +48,8 @@ class LevelManager : public eng::ComponentT<LevelManager> {
     bool SaveGame(const std::string& name);
     /// Loads game `name`: reloads its saved scene and restores into it on the scene-load hook (or
     /// restores at once with UseCurrentLevel). False, with nothing pending, for an invalid name, a
-    /// missing or unreadable file, or a saved scene that is not in the build list.
+    /// missing or unreadable file, or a saved scene that is not in the build list or not one of
+    /// gameScenes.
     bool LoadGame(const std::string& name);
     /// Deletes game `name`'s directory with its content; true when it existed. False without touching
     /// the file system for an invalid name.
@@ -70,6 +74,9 @@ class LevelManager : public eng::ComponentT<LevelManager> {
 
   private:
     void Register();
+    /// Removes the temporary files that a crash in the middle of a save left in the saved games'
+    /// directories (their games keep the last complete save).
+    void RemoveLeftoverTemporaries();
     std::string GameDirectory(const std::string& name) const;
     std::string GameFilePath(const std::string& name) const;
     /// Loads the current game's file into _levelFile and takes its "currentlevel" name.

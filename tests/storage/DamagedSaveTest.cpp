@@ -9,6 +9,8 @@
 namespace storagetest {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::string kHead =
     R"(<?xml version="1.0"?><config><currentlevel name="game"/><levels><level name="game"><sceneitems>)";
 const std::string kTail = "</sceneitems></level></levels></config>";
@@ -88,6 +90,31 @@ TEST_F(DamagedSave, NonFiniteNumbersAreParseErrorsAndDegenerateRotationsAreNotAp
     }
     EXPECT_EQ(game::createCube::materialCounter, 2);
     for (int i = 0; i < 5; ++i) e().RunFrame();  // the physics world takes the far-away block too
+}
+
+TEST_F(DamagedSave, ASavedSceneThatIsNotAGameSceneIsNotLoaded) {
+    store().gameScenes = {"game"};
+    Write(SaveFile("Elsewhere"), R"(<config><currentlevel name="other"/><levels/></config>)");
+    int loads = e().scenes().loadCount();
+    EXPECT_FALSE(store().LoadGame("Elsewhere"));
+    EXPECT_FALSE(store().needsToLoad());
+    e().RunFrame();
+    EXPECT_EQ(e().scenes().loadCount(), loads);
+    EXPECT_EQ(e().scenes().activeSceneName(), "game");
+}
+
+TEST_F(DamagedSave, ATemporaryFileLeftByACrashIsRemovedAtStartAndSavesLeaveNone) {
+    Place("CraftRed", {1, 0.5f, 0}, {}, "CraftRed(Clone)1");
+    ASSERT_TRUE(store().SaveGame("Crashed"));
+    const std::string whole = Read(SaveFile("Crashed"));
+    fs::path temp = SaveFile("Crashed");
+    temp += ".tmp";
+    EXPECT_FALSE(fs::exists(temp));
+    Write(temp, "<config><currentlevel name=\"game\"/><lev");  // a save cut short by a crash
+    MakeEngine();                                              // the next start of the app
+    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_EQ(Read(SaveFile("Crashed")), whole);
+    EXPECT_EQ(store().SavedGames(), std::vector<std::string>{"Crashed"});
 }
 
 TEST_F(DamagedSave, StrangeStructureLoadsWhatItCan) {
