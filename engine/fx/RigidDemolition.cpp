@@ -181,6 +181,9 @@ int RigidDemolition::DemolishConnectedCluster(const std::vector<Ref<Collider>>& 
     for (SceneObject f : lastFragments_) Settle(f, 1, body, v, w, interpolation);
     for (SceneObject c : lastClusters_)
         Settle(c, c.GetComponent<RigidDemolition>()->pieceCount(), body, v, w, interpolation);
+    // Every piece has left: the root is an empty body with no collider that nothing would ever stop
+    // or clean up, so it goes now.
+    if (members_.empty()) engine().Destroy(self);
     return static_cast<int>(detached.size());
 }
 

@@ -211,6 +211,23 @@ TEST_F(FxTest, DemolitionDetachesThePieceAndSplitsWhatNoLongerConnects) {
     EXPECT_EQ(d->DemolishConnectedCluster({stranger.GetComponent<eng::Collider>(), {}}), 0);
 }
 
+TEST_F(FxTest, ADemolishedStructureWithNoPiecesLeftRemovesItsEmptyRoot) {
+    MakeFloor();
+    SceneObject s = MakeStructure({{0, 0, 0}, {1, 0, 0}}, {0, 0.5f, 0});
+    Frames(1);
+    auto d = s.GetComponent<eng::RigidDemolition>();
+    std::vector<eng::Ref<eng::Collider>> all;
+    for (SceneObject p : d->pieces()) all.push_back(p.GetComponent<eng::Collider>());
+    SceneObject piece = d->pieces()[0];
+    EXPECT_EQ(d->DemolishConnectedCluster({all[0]}), 1);
+    Frames(1);
+    EXPECT_TRUE(s) << "a root that still holds a piece stays";
+    EXPECT_EQ(d->DemolishConnectedCluster({all[1]}), 1);
+    Frames(1);
+    EXPECT_FALSE(s) << "the empty root body is gone instead of falling forever";
+    EXPECT_TRUE(piece) << "its pieces stay as fragments";
+}
+
 TEST_F(FxTest, DetachedPiecesFallWhileTheRestStandsAndTakeTheManagersInterpolation) {
     MakeFloor();
     engine.CreateObject("Demolition").AddComponent<eng::DemolitionManager>()->fragmentInterpolation =
