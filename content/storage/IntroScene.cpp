@@ -32,7 +32,7 @@ void BuildIntroScene(eng::Engine& e) {
     cam->clearFlags = eng::CameraClear::SolidColor;
     cam->backgroundColor = {0.1f, 0.12f, 0.18f, 1};
 
-    e.CreateObject("LevelManager").AddComponent<game::LevelManager>();
+    e.CreateObject("LevelManager").AddComponent<game::LevelManager>()->gameScenes = SavedGameScenes();
 
     eng::SceneObject canvas = e.CreateObject("Canvas");
     canvas.AddComponent<eng::RectTransform>()->Stretch();

@@ -64,8 +64,9 @@ eng::SceneObject MakeSaveNamePanel(eng::Engine& e, eng::SceneObject parent) {
     eng::SceneObject panel =
         MakePanel(e, parent, "SaveNamePanel", {{0.5f, 0.5f}, {0, 0}, {560, 300}}, kDialogColor);
     MakeLabel(e, panel, "SaveNameTitle", "<b>SAVE AS</b>", {{0.5f, 0.86f}, {0, 0}, {500, 50}}, 30);
-    eng::SceneObject field =
-        MakeTextField(e, panel, "SaveNameField", "name", {{0.5f, 0.62f}, {0, 0}, {460, 60}});
+    eng::SceneObject field = MakeTextField(
+        e, panel, "SaveNameField", "name (up to " + std::to_string(kTextFieldCharacterLimit) + " characters)",
+        {{0.5f, 0.62f}, {0, 0}, {460, 60}});
     eng::SceneObject result =
         MakeLabel(e, panel, "SaveNameResult", "", {{0.5f, 0.4f}, {0, 0}, {500, 44}}, 24);
     auto component = panel.AddComponent<game::SaveGamePanel>();
@@ -96,7 +97,7 @@ eng::SceneObject MakeSaveNamePanel(eng::Engine& e, eng::SceneObject parent) {
 
 void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
     eng::SceneObject store = e.CreateObject("LevelManager");
-    store.AddComponent<game::LevelManager>();
+    store.AddComponent<game::LevelManager>()->gameScenes = SavedGameScenes();
 
     eng::SceneObject canvas = scene.canvas;
     eng::SceneObject controller = e.CreateObject("SaveLoad");

@@ -55,7 +55,7 @@ eng::SceneObject MakeTextField(eng::Engine& e, eng::SceneObject parent, const st
     o.AddComponent<eng::Image>()->color = {1, 1, 1, 0.95f};
     auto field = o.AddComponent<eng::InputField>();
     field->placeholder = placeholder;
-    field->characterLimit = 40;
+    field->characterLimit = kTextFieldCharacterLimit;
     return o;
 }
 

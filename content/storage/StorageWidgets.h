@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine_api/Math.h"
 #include "engine_api/SceneObject.h"
@@ -30,7 +31,15 @@ eng::SceneObject MakeLabel(eng::Engine& e, eng::SceneObject parent, const std::s
 eng::SceneObject MakeButton(eng::Engine& e, eng::SceneObject parent, const std::string& name,
                             const std::string& label, Placement at, std::function<void()> onClick,
                             eng::Color color = {0.98f, 0.62f, 0.18f, 1});
-/// A one-line text field with a placeholder.
+/// Most characters a text field takes (a saved game's name).
+inline constexpr int kTextFieldCharacterLimit = 40;
+
+/// The scenes a saved game may send the player to.
+inline std::vector<std::string> SavedGameScenes() {
+    return {"game"};
+}
+
+/// A one-line text field with a placeholder, taking at most kTextFieldCharacterLimit characters.
 eng::SceneObject MakeTextField(eng::Engine& e, eng::SceneObject parent, const std::string& name,
                                const std::string& placeholder, Placement at);
 

@@ -45,7 +45,29 @@ void SaveGamePanel::ClosePanel() {
 }
 
 void SaveGamePanel::Update() {
-    if (engine().input().GetKeyUp("Escape")) ClosePanel();
+    if (engine().input().GetKeyUp("Escape")) {
+        ClosePanel();
+        return;
+    }
+    ShowLengthLimit();
+}
+
+std::string SaveGamePanel::LengthLimitText(int limit) {
+    return "Names can have at most " + std::to_string(limit) + " characters";
+}
+
+void SaveGamePanel::ShowLengthLimit() {
+    eng::Ref<eng::InputField> field = InputText.GetComponent<eng::InputField>();
+    eng::Ref<eng::Text> label = ResultText.GetComponent<eng::Text>();
+    if (!field || !label || field->characterLimit <= 0 || !field->interactable) return;
+    int characters = 0;
+    for (char c : field->text()) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    const std::string note = LengthLimitText(field->characterLimit);
+    if (characters >= field->characterLimit) {
+        if (label->text != note) label->text = note;
+    } else if (label->text == note) {
+        label->text = "";
+    }
 }
 
 void SaveGamePanel::SetUsable(bool usable) {

@@ -24,8 +24,12 @@ class SaveGamePanel : public eng::ComponentT<SaveGamePanel> {
     bool DoSave();
     /// Makes field and button usable again and hides the panel's own object.
     void ClosePanel();
-    /// Escape (the back key) released: ClosePanel.
+    /// Escape (the back key) released: ClosePanel. While the typed name is as long as the field allows,
+    /// the result label says so (LengthLimitText), since the field drops whatever is typed beyond it.
     void Update() override;
+
+    /// The result text while the typed name has reached the field's character limit.
+    static std::string LengthLimitText(int limit);
 
     /// Whether ToggleOpenPanel last opened the panel.
     bool isOpened() const { return _isOpened; }
@@ -34,6 +38,7 @@ class SaveGamePanel : public eng::ComponentT<SaveGamePanel> {
     void SetUsable(bool usable);
     void ShowResult(const std::string& text);
     eng::Coroutine CloseAfterDelay();
+    void ShowLengthLimit();
     bool _isOpened = false;
 };
 

@@ -116,6 +116,25 @@ TEST_F(Panels, FreeNameSaveTrimsRefusesBlanksAndClosesAfterASecond) {
     EXPECT_TRUE(p.button->interactable);
 }
 
+TEST_F(Panels, ANameAtTheFieldsLimitSaysHowLongNamesMayBe) {
+    NamePanel p = MakeNamePanel(e());
+    p.field->characterLimit = 40;
+    p.field->SetText(std::string(39, 'a'));
+    e().RunFrame();
+    EXPECT_EQ(p.result->text, "");
+    p.field->SetText(std::string(45, 'b'));  // typed past the limit: the field keeps 40
+    e().RunFrame();
+    EXPECT_EQ(p.field->text().size(), 40u);
+    EXPECT_EQ(p.result->text, "Names can have at most 40 characters");
+    p.field->SetText("short");
+    e().RunFrame();
+    EXPECT_EQ(p.result->text, "") << "the note goes with a shorter name";
+    p.field->SetText("   ");
+    p.panel->DoSave();
+    e().RunFrame();
+    EXPECT_EQ(p.result->text, "Please enter a name!") << "other messages are left alone";
+}
+
 TEST_F(Panels, ClosingTheFreeNamePanelHidesItAndLeavesItUsable) {
     NamePanel p = MakeNamePanel(e());
     p.panel->ToggleOpenPanel();
