@@ -7,6 +7,7 @@
 
 #include "engine_api/Engine.h"
 #include "engine_api/Physics.h"
+#include "game/core/SceneBudget.h"
 #include "game/core/createCube.h"
 #include "game/stages/StageManager.h"
 
@@ -88,12 +89,13 @@ void StructureManager::CreateNextStructure() {
 }
 
 void StructureManager::CreateStructure() {
-    DestroyAllStructure();
+    int freed = DestroyAllStructure();
     for (const eng::Ref<eng::Collider>& c :
          engine().physics().OverlapBox(deleteCenter, deleteScale, eng::Quaternion::Identity())) {
         eng::SceneObject o = c.gameObject();
         if (!o || Spared(o)) continue;
         --createCube::materialCounter;
+        ++freed;
         eng::SceneObject top = o.root();
         top.SetActive(false);
         engine().Destroy(top);
@@ -104,23 +106,30 @@ void StructureManager::CreateStructure() {
     // An empty or short list builds nothing.
     if (index < 0 || index >= static_cast<int>(list->size()) || !(*list)[index]) return;
     eng::SceneObject tpl = (*list)[index];
-    engine().Instantiate(tpl, tpl.position(), tpl.rotation());
     ShowNumber(index);
+    // What was just cleared leaves the world at the end of the frame, so it does not count against
+    // the scene's body budget; a structure that still does not fit is not built.
+    int bodies = SceneBudget::BodiesIn(tpl) - freed;
+    if (bodies > 0 && !SceneBudget::CanAddBodies(engine(), bodies)) return;
+    engine().Instantiate(tpl, tpl.position(), tpl.rotation());
 }
 
-void StructureManager::DestroyPiecesTagged(const char* tag) {
-    for (eng::SceneObject o : engine().FindGameObjectsWithTag(tag)) {
+int StructureManager::DestroyPiecesTagged(const char* tag) {
+    std::vector<eng::SceneObject> pieces = engine().FindGameObjectsWithTag(tag);
+    for (eng::SceneObject o : pieces) {
         eng::SceneObject parent = o.parent();
         engine().Destroy(parent && parent.GetComponent<eng::Rigidbody>() ? parent : o);
     }
+    return static_cast<int>(pieces.size());
 }
 
-void StructureManager::DestroyAllStructure() {
-    for (eng::SceneObject o : engine().FindGameObjectsWithTag("Structure")) {
+int StructureManager::DestroyAllStructure() {
+    std::vector<eng::SceneObject> blocks = engine().FindGameObjectsWithTag("Structure");
+    for (eng::SceneObject o : blocks) {
         engine().Destroy(o);
         --createCube::materialCounter;
     }
-    DestroyPiecesTagged("Breakable");
+    return static_cast<int>(blocks.size()) + DestroyPiecesTagged("Breakable");
 }
 
 void StructureManager::ChangeTag() {
@@ -132,6 +141,7 @@ void StructureManager::CreateNextPoint(eng::Vector3 point, int structureNum) {
     if (structureNum < 0 || structureNum >= static_cast<int>(structuresEx.size()) ||
         !structuresEx[structureNum])
         return;
+    if (!SceneBudget::CanPlace(engine(), structuresEx[structureNum])) return;
     engine().Instantiate(structuresEx[structureNum], point, eng::Quaternion::Identity());
 }
 
@@ -140,7 +150,7 @@ void StructureManager::CreateNextPointAll(eng::Vector3 point) {
     int n = static_cast<int>(structuresEx.size());
     if (n == 0) return;
     if (breakStructureNo < 0 || breakStructureNo >= n) breakStructureNo = 0;
-    if (structuresEx[breakStructureNo])
+    if (structuresEx[breakStructureNo] && SceneBudget::CanPlace(engine(), structuresEx[breakStructureNo]))
         engine().Instantiate(structuresEx[breakStructureNo], point, eng::Quaternion::Identity());
     breakStructureNo = (breakStructureNo + 1) % n;
 }

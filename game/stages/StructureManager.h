@@ -54,7 +54,7 @@ class StructureManager : public eng::ComponentT<StructureManager> {
     void CreateNextStructure();
 
     /// Marks the current break-game pieces as old, then places pool entry `structureNum` at `point`.
-    /// An index outside the pool places nothing.
+    /// An index outside the pool, or a structure over the scene's body budget, places nothing.
     void CreateNextPoint(eng::Vector3 point, int structureNum);
     /// Marks the current pieces as old, then places the next pool entry at `point`, cycling the pool.
     void CreateNextPointAll(eng::Vector3 point);
@@ -63,16 +63,19 @@ class StructureManager : public eng::ComponentT<StructureManager> {
 
     /// Swaps each element with one drawn from the whole array (in place).
     void Shuffle(std::vector<eng::SceneObject>& array);
-    /// Clears the structures and the player's objects in the clearing box, then builds the current one.
+    /// Clears the structures and the player's objects in the clearing box, then builds the current one
+    /// unless it does not fit the scene's body budget.
     void CreateStructure();
-    /// Removes every sandbox structure block (lowering the count) and every demolition piece.
-    void DestroyAllStructure();
+    /// Removes every sandbox structure block (lowering the count) and every demolition piece; returns
+    /// how many objects it removed.
+    int DestroyAllStructure();
     /// Retags every "Breakable" piece as "BreakableOld".
     void ChangeTag();
 
   private:
-    /// Destroys every object tagged `tag`, or the parent that holds it as part of its rigid body.
-    void DestroyPiecesTagged(const char* tag);
+    /// Destroys every object tagged `tag`, or the parent that holds it as part of its rigid body;
+    /// returns how many were tagged.
+    int DestroyPiecesTagged(const char* tag);
     void ShowNumber(int index);
 };
 

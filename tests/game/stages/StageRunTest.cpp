@@ -51,6 +51,16 @@ TEST(StageRun, TheTitleAndBackKeepsTheStage) {
     EXPECT_EQ(UiText(r, "NowStageText"), "3");
 }
 
+TEST(StageRun, TheTitleAndBackKeepsCinemaMode) {
+    GameReport r =
+        RunGame("3 click OpenStagePanel\n6 click StartBreakGame\n20 click Home\n30 click StartButton\n", 200);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.Static("currentStageNo"), 99);
+    EXPECT_NE(r.text.find("\"isCinemaMode\": true"), std::string::npos);
+    EXPECT_EQ(UiText(r, "NowStageText"), "SP");
+    EXPECT_EQ(r.CountByName("CameraRig"), 0);
+}
+
 TEST(StageManagerUnit, EveryStageBuildsWithAFloorAndAStageNumberPastTheListBuildsTheFirst) {
     gametest::GameRun run;
     int warnings = 0;

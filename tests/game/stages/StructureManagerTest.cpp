@@ -10,6 +10,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Widgets.h"
+#include "game/core/SceneBudget.h"
 #include "game/core/createCube.h"
 #include "game/stages/StageManager.h"
 #include "game/stages/StructureManager.h"
@@ -224,6 +225,33 @@ TEST_F(StructureTest, TemplateComponentsCountDetachAndLabel) {
     Frames(1);
     EXPECT_EQ(createCube::materialCounter, 5);
     EXPECT_EQ(e.Find("Fixed(Clone)").childCount(), 5) << "demolition pieces stay bonded";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StructureTest, AStructureOverTheBodyBudgetIsNotBuilt) {
+    auto budget = e.CreateObject("CreateCube").AddComponent<game::SceneBudget>();
+    budget->bodyBudget = {10, 10, 10, 10};
+    mgr->structures = {BlockTemplate("Twelve", 12), BlockTemplate("Four", 4)};
+    mgr->structuresCount = {1, 2};
+    mgr->structuresEx = {DemolitionTemplate("Big", 12)};
+    mgr->structuresExCount = {1};
+    Frames(1);
+    mgr->CreateCurrentStructure();
+    Frames(2);
+    EXPECT_EQ(Tagged("Structure"), 0);
+    EXPECT_EQ(createCube::materialCounter, 0);
+    mgr->CreateNextStructure();  // four blocks fit
+    Frames(2);
+    EXPECT_EQ(Tagged("Structure"), 4);
+    mgr->CreateCurrentStructure();  // rebuilding: the four that go make room for the four that come
+    Frames(2);
+    EXPECT_EQ(Tagged("Structure"), 4);
+    mgr->CreateNextPoint({0, 0, 40}, 0);
+    Frames(1);
+    EXPECT_EQ(Tagged("Breakable"), 0);
 }
 
 }  // namespace
