@@ -14,6 +14,7 @@
 #include "engine_api/Physics.h"
 #include "engine_api/Textures.h"
 #include "engine_api/Widgets.h"
+#include "game/core/CountedExplosive.h"
 #include "game/destruction/BlastEffect.h"
 #include "game/stages/EnergyExploder.h"
 #include "game/stages/FloatingPanel.h"
@@ -124,6 +125,7 @@ void RegisterEffect(eng::Engine& e, const EffectLook& look, const eng::AudioClip
     blast->size = look.size;
     blast->detail = look.detail;
     blast->destroyTime = kEffectLifetime;
+    root.AddComponent<game::CountedExplosive>();
     auto audio = root.AddComponent<eng::AudioSource>();
     audio->clip = boom;
     audio->playOnAwake = true;
@@ -209,6 +211,7 @@ void RegisterBall(eng::Engine& e, const EffectLook& look, eng::SceneObject effec
     r->mesh = e.graphics().Primitive(eng::PrimitiveType::Sphere);
     r->sharedMaterial = m;
     root.AddComponent<eng::SphereCollider>();
+    root.AddComponent<game::CountedExplosive>();
     auto body = root.AddComponent<eng::Rigidbody>();
     body->SetMass(2);
     body->SetInterpolation(eng::RigidbodyInterpolation::Interpolate);

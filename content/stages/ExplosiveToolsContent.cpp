@@ -21,6 +21,8 @@ namespace {
 constexpr eng::Vector2 kPanelSize{300, 350};
 constexpr eng::Vector2 kRow{272, 52};
 constexpr float kThrowPower = 60;
+/// The ray's blast: strong enough to scatter a pile, not to fling it off the floor.
+constexpr float kRayRadius = 12, kRayForce = 45;
 
 eng::SceneObject FindAny(eng::Engine& e, const std::string& name) {
     for (eng::SceneObject o : e.AllObjects())
@@ -53,6 +55,8 @@ void BuildExplosiveTools(eng::Engine& e, GameSceneContext& scene, eng::Ref<game:
 
     auto rays = e.CreateObject("ExplosiveRayMaker", tools).AddComponent<game::ExplosiveRayMaker>();
     rays->ExplosionEffectsForRandom = Templates(e, templates::kExplosionEffects);
+    rays->ExplosionRadius = kRayRadius;
+    rays->ExplosionForce = kRayForce;
     rays->PlasmaDamagingEffect = e.FindTemplate(templates::kPlasmaBurn);
     rays->DelayedPlasmaDamagingEffect = true;
 

@@ -6,6 +6,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Input.h"
 #include "game/core/Conveyor.h"
+#include "game/core/SceneBudget.h"
 
 namespace game {
 
@@ -179,6 +180,12 @@ void ConveyorPlacement::Update(createCube& c) {
 
     Step s = Lay(c.conveyorName, c.basePos, c.convDir);
     if (!s.place) return;
+    // The frame and its rollers are bodies of the scene's budget.
+    if (c.convOb && !SceneBudget::CanPlace(e, c.convOb)) {
+        c.basePos = savedBase;
+        c.convDir = savedDir;
+        return;
+    }
     c.basePos = s.nextBase;
     c.convDir = s.nextDir;
 

@@ -3,6 +3,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Input.h"
 #include "engine_api/Ui.h"
+#include "game/core/SceneBudget.h"
 #include "game/core/createCube.h"
 
 namespace game {
@@ -33,8 +34,9 @@ void ExplosiveFallingBallsController::Fall() {
         _currentSpawnPoint = ray.origin + ray.direction.Normalized() * kSpawnDistance;
     }
     int n = static_cast<int>(ExplosivesTemplates.size());
-    eng::SceneObject ball = e.Instantiate(ExplosivesTemplates[e.random().Range(0, n)], _currentSpawnPoint,
-                                          eng::Quaternion::Identity());
+    eng::SceneObject chosen = ExplosivesTemplates[e.random().Range(0, n)];
+    if (!SceneBudget::CanPlace(e, chosen)) return;
+    eng::SceneObject ball = e.Instantiate(chosen, _currentSpawnPoint, eng::Quaternion::Identity());
     // Its explosion takes it off the object count again.
     if (ball) ++createCube::materialCounter;
 }

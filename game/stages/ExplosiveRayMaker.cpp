@@ -3,6 +3,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Input.h"
 #include "engine_api/Ui.h"
+#include "game/core/SceneBudget.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ void ExplosiveRayMaker::Update() {
     eng::Vector2 pointer = e.input().mousePosition();
     eng::Ray ray = UsedCamera->ScreenPointToRay(pointer);
     if (e.ui().IsPointerOverUI(pointer)) return;
+    // The blast's effect counts towards the scene's cap on live explosives.
+    if (!SceneBudget::CanAddExplosives(e, 1)) return;
     eng::RaycastHit hit;
     if (e.physics().Raycast(ray, hit, MaxDistanceRay, eng::kAllLayers)) {
         ExplosionByRaycast(DrawEffect(), hit.point, ExplosionRadius, ExplosionForce);

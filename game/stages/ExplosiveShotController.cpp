@@ -5,6 +5,7 @@
 #include "engine_api/Input.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Ui.h"
+#include "game/core/SceneBudget.h"
 #include "game/core/createCube.h"
 
 namespace game {
@@ -26,8 +27,9 @@ void ExplosiveShotController::Shoot() {
     eng::Ref<eng::Camera> cam = e.graphics().mainCamera();
     if (ExplosivesTemplates.empty() || !cam) return;
     int n = static_cast<int>(ExplosivesTemplates.size());
-    eng::SceneObject ball = e.Instantiate(ExplosivesTemplates[e.random().Range(0, n)], _cameraPosition,
-                                          eng::Quaternion::Identity());
+    eng::SceneObject chosen = ExplosivesTemplates[e.random().Range(0, n)];
+    if (!SceneBudget::CanPlace(e, chosen)) return;
+    eng::SceneObject ball = e.Instantiate(chosen, _cameraPosition, eng::Quaternion::Identity());
     if (!ball) return;
     // Its explosion takes it off the object count again.
     ++createCube::materialCounter;

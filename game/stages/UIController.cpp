@@ -2,6 +2,7 @@
 
 #include "engine_api/Engine.h"
 #include "engine_api/Input.h"
+#include "game/core/SceneBudget.h"
 #include "game/stages/Exploder.h"
 #include "game/stages/ExplosiveFallingBallsController.h"
 #include "game/stages/ExplosiveRayMaker.h"
@@ -113,6 +114,7 @@ void UIController::ChangeExplosionType() {
 
 void UIController::ResetBlocks() {
     eng::Engine& e = engine();
+    if (!SceneBudget::CanPlace(e, BlockTemplate)) return;
     if (ActiveBlock) e.Destroy(ActiveBlock);
     ActiveBlock = BlockTemplate
                       ? e.Instantiate(BlockTemplate, BlockTemplate.position(), BlockTemplate.rotation())
