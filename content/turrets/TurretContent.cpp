@@ -119,8 +119,9 @@ eng::Ref<eng::Button> PanelButton(eng::Engine& e, SceneObject panel, const char*
 }
 
 SceneObject BuildPanel(eng::Engine& e, SceneObject canvas, eng::Ref<game::TurretManager> m) {
-    // Left edge, under the object count: the weapon, its arrows, fire and stop, the camera gun.
-    SceneObject panel = ui::Element(e, "TurretPanel", canvas, {0, 1}, {16, -108}, {206, 206});
+    // Left edge, under the object count and the explosives opener: the weapon, its arrows, fire and
+    // stop, the camera gun.
+    SceneObject panel = ui::Element(e, "TurretPanel", canvas, {0, 1}, {16, -158}, {206, 206});
     ui::Background(panel, kPanelColor, 14, true);
     ui::Label(e, "TurretTitle", panel, {0, 1}, {12, -8}, {120, 24}, "TURRETS", 16)->color = {1, 0.8f, 0.4f,
                                                                                              1};

@@ -36,8 +36,11 @@ void GlowSprite::LateUpdate() {
     Vector3 at = transform().position();
     float s = size * (1.0f + flicker * (e.random().value() - 0.5f));
     sprites_.clear();
-    sprites_.push_back({at, s, Faded(color, f), true, e.random().Range(0.0f, 360.0f)});
-    sprites_.push_back({at, s * 0.4f, Faded(Color::White(), f), true, 0});
+    // A coloured halo blended over the scene (it shows against a bright sky too) and an added white core.
+    sprites_.push_back(
+        {at, s, {color.r, color.g, color.b, color.a * 0.75f * f}, false, e.random().Range(0.0f, 360.0f)});
+    sprites_.push_back({at, s * 0.45f, Faded(color, f), true, 0});
+    sprites_.push_back({at, s * 0.22f, Faded(Color::White(), f), true, 0});
     if (trailSprites > 0) {
         Vector3 back = hasLast_ ? (last_ - at) : Vector3{};
         float moved = back.Magnitude();
@@ -46,8 +49,11 @@ void GlowSprite::LateUpdate() {
             hasLast_ ? std::min(trailLength, std::max(moved, trailLength * 0.3f)) : trailLength * 0.3f;
         for (int i = 1; i <= trailSprites; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(trailSprites);
-            sprites_.push_back(
-                {at + dir * (len * t), s * (1.0f - 0.7f * t), Faded(color, f * (1.0f - t)), true, 0});
+            sprites_.push_back({at + dir * (len * t),
+                                s * (0.8f - 0.6f * t),
+                                {color.r, color.g, color.b, color.a * 0.6f * f * (1.0f - t)},
+                                false,
+                                0});
         }
     }
     last_ = at;
