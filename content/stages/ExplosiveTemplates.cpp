@@ -143,7 +143,7 @@ void RegisterEffect(eng::Engine& e, const EffectLook& look, const eng::AudioClip
     if (look.kind == Kind::Energy) {
         // The collapse glow: a bright ball that swells while the pieces are pulled back in.
         SceneObject glow = e.CreateTemplateChild("CollapseGlow", root);
-        auto m = eng::MakeMaterial("CollapseGlow", {0.45f, 0.8f, 1, 0.55f});
+        auto m = eng::MakeMaterial("CollapseGlow", {0.5f, 0.85f, 1, 0.8f});
         m->unlit = true;
         m->transparent = true;
         m->emission = {0.3f, 0.6f, 1, 1};
@@ -160,7 +160,8 @@ void RegisterEffect(eng::Engine& e, const EffectLook& look, const eng::AudioClip
         pulse->growTime = 0.3f;
         pulse->holdTime = 1.7f;
         pulse->fadeTime = 0.5f;
-        pulse->maxScale = 3.5f;
+        pulse->maxScale = 4.5f;
+        pulse->maxIntensity = 4;
     }
 }
 

@@ -230,6 +230,7 @@ TEST(ExplosiveToolsRun, TheRayPushesAPileAndTapsOnTheInterfaceFireNothing) {
     std::string s = "2 click OpenExplosives\n4 click ResetBlocks\n";
     s += "10 click ExplosiveMode\n12 click ExplosiveMode\n14 click ExplosiveMode\n";  // round to rays again
     s += "40 down " + at({0, 0, 7.4f}) + "\n41 up\n";
+    s += "60 key E\n64 key M\n68 key T\n";  // the keys cycle the effect, the tool and the fuse
     auto r = RunGame(s, 100, "--report-objects");
     ASSERT_EQ(r.status, 0) << r.err;
     auto blocks = r.ObjectsNamed("TargetBlock");
@@ -239,6 +240,9 @@ TEST(ExplosiveToolsRun, TheRayPushesAPileAndTapsOnTheInterfaceFireNothing) {
         if (std::hypot(b.position[0], b.position[2] - 10) > 3.5) ++moved;
     EXPECT_GT(moved, 40) << "the blast scattered the pile";
     EXPECT_EQ(r.CountByName("FxBigExplosion(Clone)"), 1) << "the button taps fired nothing";
+    EXPECT_NE(r.text.find("Dust Explosion"), std::string::npos);
+    EXPECT_NE(r.text.find("Falling balls"), std::string::npos);
+    EXPECT_NE(r.text.find("Explode by time after awake"), std::string::npos);
 }
 
 TEST(ExplosiveToolsRun, DroppedBallsGoOffByContactAndByFuse) {
