@@ -13,6 +13,7 @@
 #include "engine_api/TurretRig.h"
 #include "engine_api/WeaponController.h"
 #include "game/core/TurretManager.h"
+#include "game/core/createCube.h"
 #include "game/destruction/TurretAim.h"
 #include "game/destruction/TurretReportStatics.h"
 
@@ -184,18 +185,21 @@ SceneObject RegisterTurretTemplates(eng::Engine& e, const char* name) {
 
 void BuildTurretScene(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::TurretManager> manager) {
     if (!manager) return;
-    // One gun low on each side of the view, riding with the camera; hidden until switched on.
+    // A gun low on the right of each camera's view, riding with it; hidden until switched on. Without a
+    // cinema camera in the scene the second gun rides on the left of the free camera.
     SceneObject gun = e.FindTemplate(kCameraTurret);
-    SceneObject free = e.Instantiate(gun, scene.mainCamera);
-    free.SetName("CameraTurret Free");
-    free.SetLocalPosition({1.15f, -0.85f, 1.9f});
-    free.SetLocalScale({0.55f, 0.55f, 0.55f});
-    free.SetActive(false);
-    SceneObject cinema = e.Instantiate(gun, scene.mainCamera);
-    cinema.SetName("CameraTurret Cinema");
-    cinema.SetLocalPosition({-1.15f, -0.85f, 1.9f});
-    cinema.SetLocalScale({0.55f, 0.55f, 0.55f});
-    cinema.SetActive(false);
+    auto mount = [&](SceneObject camera, const char* name, float side) {
+        SceneObject g = e.Instantiate(gun, camera);
+        g.SetName(name);
+        g.SetLocalPosition({side * 1.3f, -0.95f, 2.6f});
+        g.SetLocalScale({0.45f, 0.45f, 0.45f});
+        g.SetActive(false);
+        return g;
+    };
+    SceneObject free = mount(scene.mainCamera, "CameraTurret Free", 1);
+    eng::SceneObject cinemaCamera = manager->creCube ? manager->creCube->cinemaCamera : SceneObject{};
+    SceneObject cinema = cinemaCamera ? mount(cinemaCamera, "CameraTurret Cinema", 1)
+                                      : mount(scene.mainCamera, "CameraTurret Cinema", -1);
     manager->cameraTurret = free;
     manager->cameraTurretSc = free.GetComponent<eng::WeaponController>();
     manager->cameraCinemaTurret = cinema;
