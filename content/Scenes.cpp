@@ -7,6 +7,7 @@
 #include "content/game/GameScene.h"
 #include "content/herd/HerdContent.h"
 #include "content/herd/HerdScene.h"
+#include "content/props/PropCatalogue.h"
 #include "content/samples/Samples.h"
 #include "content/storage/StorageContent.h"
 #include "content/title/TitleScene.h"
@@ -21,6 +22,7 @@ void RegisterScenes(eng::Engine& e) {
     RegisterDestructionTemplates(e);
     RegisterCameraUiTemplates(e);
     RegisterHerdTemplates(e);
+    RegisterPropTemplates(e);
     // Last: every explosive and effect template made above counts toward the scene's explosive cap.
     MarkCountedExplosives(e);
     e.scenes().AddScene("title", BuildTitleScene);

@@ -7,6 +7,7 @@
 #include "content/core/SettingsPanelContent.h"
 #include "content/destruction/DestructionContent.h"
 #include "content/game/GameSceneContext.h"
+#include "content/props/PropPanels.h"
 #include "content/stages/ExplosiveContent.h"
 #include "content/stages/StageContent.h"
 #include "content/storage/StorageContent.h"
@@ -88,6 +89,7 @@ void BuildGameScene(eng::Engine& e) {
     BuildStorageScene(e, scene);
     BuildStageScene(e, scene);
     BuildTurretScene(e, scene, controller ? controller->turretManager : eng::Ref<game::TurretManager>{});
+    BuildPropPanels(e, scene);
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "engine/render/glue/GraphicsSystem.h"
 #include "engine/ui/InstallUi.h"
 #include "engine/ui/UiFonts.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -51,7 +52,9 @@ std::unique_ptr<Engine> Build(const AppConfig& config, bool headless) {
     if (auto* graphics = EngineAccess::FindSystem<GraphicsSystem>(*engine); graphics && !headless)
         input->AddSdlEventListener([graphics](const SDL_Event& e) { graphics->ProcessEvent(e); });
 
-    InstallUi(*engine);  // after graphics, so the ImGui frame is open when widgets draw
+    UiSystem& ui = InstallUi(*engine);  // after graphics, so the ImGui frame is open when widgets draw
+    if (auto* graphics = EngineAccess::FindSystem<GraphicsSystem>(*engine); graphics && !headless)
+        ui.SetTextureHandles([graphics](const Texture& t) { return graphics->InterfaceTexture(t); });
     InstallAudio(*engine, headless);
     return engine;
 }

@@ -585,6 +585,11 @@ TextureId Renderer::CreateTexture(const ImageData& image, const TextureOptions& 
     return {impl_->textures.Insert(t).Packed()};
 }
 
+unsigned Renderer::GlTextureName(TextureId id) {
+    TextureRecord* t = impl_->textures.Get(SlotId::Unpack(id.value));
+    return t ? t->texture : 0;
+}
+
 void Renderer::DestroyTexture(TextureId id) {
     if (std::optional<TextureRecord> t = impl_->textures.Erase(SlotId::Unpack(id.value)))
         glDeleteTextures(1, &t->texture);

@@ -42,6 +42,8 @@ class Renderer {
     TextureId CreateTexture(const ImageData& image, const TextureOptions& options = {});
     /// Frees a texture; materials still naming it draw untextured. Unknown ids are ignored.
     void DestroyTexture(TextureId id);
+    /// The GL texture object of an uploaded texture (for the interface layer); 0 for none.
+    unsigned GlTextureName(TextureId id);
     /// Registers a material (a copy of `material`); never fails short of exhausting 1M slots (none).
     MaterialId CreateMaterial(const Material& material = {});
     /// The stored material for editing; nullptr for none or a destroyed id. Valid until the next

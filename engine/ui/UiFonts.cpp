@@ -13,7 +13,8 @@ constexpr float kAtlasPixels = 32;  // drawn scaled; large enough to stay crisp 
 constexpr const char* kDir = "/usr/share/fonts/truetype/dejavu/";
 
 // Latin with its supplement, general punctuation (dashes, quotes, ellipsis) and arrows.
-constexpr ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
+constexpr ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF,
+                               0x25A0, 0x25FF, 0x2713, 0x2714, 0};
 
 bool AddFace(ImFontAtlas& atlas, const char* file, const char* name) {
     std::string path = std::string(kDir) + file;

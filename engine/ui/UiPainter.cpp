@@ -75,6 +75,15 @@ class Painter {
                     std::max(radius - h, 0.0f), 0, width);
     }
 
+    /// A textured rectangle with rounded corners, tinted.
+    void Picture(const Rect& r, void* texture, Color tint, float radius) {
+        if (r.width <= 0 || r.height <= 0) return;
+        radius = std::min(radius, std::min(r.width, r.height) * 0.5f);
+        dl_.AddImageRounded(static_cast<ImTextureID>(texture), ImVec2(r.x, r.y),
+                            ImVec2(r.x + r.width, r.y + r.height), ImVec2(0, 0), ImVec2(1, 1), Col(tint),
+                            radius);
+    }
+
     void Fill(const Rect& r, Color c, float radius) {
         dl_.AddRectFilled(ImVec2(r.x, r.y), ImVec2(r.x + r.width, r.y + r.height), Col(c), radius);
     }
@@ -171,7 +180,7 @@ Color StateTint(const Selectable& s) {
 }
 
 void PaintElement(Painter& p, const UiElement& e, const std::vector<std::pair<SceneObject, Color>>& tints,
-                  Ref<InputField> focused, double time) {
+                  Ref<InputField> focused, double time, const TextureHandles& textures) {
     SceneObject o = e.object;
     const Rect& r = e.rect;
     float s = e.scale.y;
@@ -179,7 +188,11 @@ void PaintElement(Painter& p, const UiElement& e, const std::vector<std::pair<Sc
     for (auto& [obj, c] : tints)
         if (obj == o) tint = c;
     if (auto img = o.GetComponent<Image>(); img && img->enabled()) {
-        p.Panel(r, Mul(img->color, tint), img->cornerRadius * s, s);
+        void* picture = img->texture && textures ? textures(img->texture) : nullptr;
+        if (picture)
+            p.Picture(r, picture, Mul(img->color, tint), img->cornerRadius * s);
+        else
+            p.Panel(r, Mul(img->color, tint), img->cornerRadius * s, s);
         if (img->outlineWidth > 0)
             p.Ring(r, Mul(img->outlineColor, tint), img->cornerRadius * s, img->outlineWidth * s);
     }
@@ -224,7 +237,7 @@ void PaintElement(Painter& p, const UiElement& e, const std::vector<std::pair<Sc
 }  // namespace
 
 void PaintInterface(const UiLayout& layout, const std::vector<GuiCommand>& gui, Ref<InputField> focused,
-                    double time) {
+                    double time, const TextureHandles& textures) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     if (!ctx || !ctx->WithinFrameScope) return;
     Painter p(*ImGui::GetBackgroundDrawList(), FindFaces());
@@ -236,7 +249,7 @@ void PaintInterface(const UiLayout& layout, const std::vector<GuiCommand>& gui, 
             tints.emplace_back(target, StateTint(*sel));
         }
     for (const UiElement& e : layout.elements())
-        if (!e.hidden) PaintElement(p, e, tints, focused, time);
+        if (!e.hidden) PaintElement(p, e, tints, focused, time, textures);
     for (const GuiCommand& c : gui) {
         float size = c.style.fontSize;
         if (c.kind == GuiCommand::Kind::Box) {

@@ -50,7 +50,7 @@ void UiSystem::BeginInterfacePass(Engine&) {
 
 void UiSystem::EndInterfacePass(Engine& e) {
     frameLayout_.Build(Canvases(), e.input().screenSize());
-    PaintInterface(frameLayout_, gui_, router_.focused(), e.time().unscaledTime());
+    PaintInterface(frameLayout_, gui_, router_.focused(), e.time().unscaledTime(), textureHandles_);
 }
 
 void UiSystem::SceneUnloading(Engine& e) {

@@ -10,6 +10,7 @@
 #include "engine/ui/GuiCommand.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPainter.h"
 #include "engine_api/Gui.h"
 #include "engine_api/Ui.h"
 
@@ -46,6 +47,8 @@ class UiSystem final : public EngineSystem, public Ui, public Gui {
     const UiLayout& CurrentLayout();
     /// The input field being edited, or none.
     Ref<InputField> focusedField() const { return router_.focused(); }
+    /// How pictures reach the drawing layer: a texture's handle there (null: drawn as a plain panel).
+    void SetTextureHandles(TextureHandles handles) { textureHandles_ = std::move(handles); }
 
   private:
     const std::vector<SceneObject>& Canvases();
@@ -58,6 +61,7 @@ class UiSystem final : public EngineSystem, public Ui, public Gui {
     long long canvasesFrame_ = -1;
     PointerRouter router_;
     std::vector<GuiCommand> gui_;
+    TextureHandles textureHandles_;
 };
 
 }  // namespace eng

@@ -202,6 +202,10 @@ void createCube::CalProps2Count(int num) {
 
 // --- shared helpers ---
 
+bool createCube::CinemaMode() const {
+    return StageManager::isCinemaMode;
+}
+
 bool createCube::IsPointerOverUIObject() {
     return engine().ui().IsPointerOverUI(engine().input().mousePosition());
 }

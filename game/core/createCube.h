@@ -3,6 +3,7 @@
 // throws, drops or deletes each frame, the quality and play settings, and the object counters.
 // Exactly one lives in the game scene, on the object named "CreateCube".
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ class createCube : public eng::ComponentT<createCube> {
     static bool isLoad;
     /// Puts the statics back to their process-start values (for tests running many scenes).
     static void ResetStatics();
+
+    /// How much placing first-panel prop `propsNum` adds to materialCounter: the number of loose pieces
+    /// its template is made of (1 for a prop in one piece).
+    static int FirstPanelCount(int propsNum);
 
     /// The mode's name ("Cube", "DominoV", ...); "" for a value outside 0..17.
     static std::string ModeNameText(ModeName mode);
@@ -134,6 +139,8 @@ class createCube : public eng::ComponentT<createCube> {
     std::vector<float> props2Height;
     /// Most objects of each second-panel prop allowed at once; 0 or less means no limit.
     std::vector<int> props2Limit;
+    /// Flight paths handed to placed aircraft: objects carrying a path.
+    std::vector<eng::SceneObject> aircraftPaths;
     int aircraftCount = 0;
     eng::Ref<BGM> bgm;
     eng::Ref<eng::Animator> animator, animatorProps2, animatorProps3;
@@ -226,6 +233,19 @@ class createCube : public eng::ComponentT<createCube> {
     void StepDelete();
     void StepBlock();
     void StepTurret();
+    /// The first and second prop panels' steps (createCubeProps.cpp).
+    void StepProps();
+    void StepProps2();
+    /// Element `n` of a panel's templates; none (logged once per panel and number) when the number is
+    /// outside the panel's arrays or its template is missing.
+    eng::SceneObject PropTemplate(int panel, const std::vector<eng::SceneObject>& templates, int n);
+    /// Hands a placed aircraft a uniformly chosen flight path and puts it at a random fraction of it.
+    void PutOnFlightPath(eng::SceneObject aircraft);
+    /// Whether the break game's cinema mode is on.
+    bool CinemaMode() const;
+
+    /// Panel and prop numbers already logged as placing nothing (panel * 100000 + number).
+    std::set<long long> loggedMissingProps_;
 };
 
 }  // namespace game

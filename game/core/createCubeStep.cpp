@@ -63,13 +63,16 @@ void createCube::Update() {
             return StepBlock();
         case ModeName::Turret:
             return StepTurret();
+        case ModeName::Props:
+            return StepProps();
+        case ModeName::Props2:
+            return StepProps2();
         case ModeName::Props3:
             return Props3Placement::Step(*this);
         case ModeName::Conveyor:
             return ConveyorPlacement::Update(*this);
         default:
-            // Touch, TurretFire and NoCreate place nothing; the first two prop panels come with
-            // their own panels.
+            // Touch, TurretFire and NoCreate place nothing.
             return;
     }
 }

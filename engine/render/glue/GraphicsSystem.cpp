@@ -152,6 +152,12 @@ bool GraphicsSystem::interfaceWantsMouse() const {
     return imgui_ && imgui_->WantsMouse();
 }
 
+void* GraphicsSystem::InterfaceTexture(const Texture& texture) {
+    if (!cache_ || !texture) return nullptr;
+    unsigned name = renderer_->GlTextureName(cache_->TextureFor(texture));
+    return name ? reinterpret_cast<void*>(static_cast<uintptr_t>(name)) : nullptr;
+}
+
 size_t GraphicsSystem::cachedResources() const {
     return cache_ ? cache_->meshCount() + cache_->materialCount() + cache_->textureCount() : 0;
 }

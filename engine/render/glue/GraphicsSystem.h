@@ -70,6 +70,8 @@ class GraphicsSystem : public EngineSystem, public Graphics {
     gfx::Window* window() const { return window_.get(); }
     /// Renderer counters of the last frame (all zero headless).
     int lastInstances() const { return lastInstances_; }
+    /// The interface layer's handle of a texture (uploaded on first use); null headless or for none.
+    void* InterfaceTexture(const Texture& texture);
     /// Uploaded meshes, materials and textures currently held by the resource cache.
     size_t cachedResources() const;
 

@@ -1,0 +1,94 @@
+// The tank (placed from the second panel, it switches to the tank's own camera) and the fighter jet
+// that flies along a flight path.
+
+#include "content/props/PropBuilder.h"
+#include "content/props/PropCatalogue.h"
+#include "engine_api/Engine.h"
+#include "engine_api/Graphics.h"
+#include "engine_api/Physics.h"
+#include "engine_api/SplinePath.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::PrimitiveType;
+using eng::SceneObject;
+using eng::Vector3;
+using namespace palette;
+
+void BuildTank(PropBuilder& b) {
+    const Color armour{0.34f, 0.42f, 0.26f, 1};
+    SceneObject tank = b.Begin("Tank", 40, "Tank");
+    for (float x : {-1.25f, 1.25f}) {
+        b.Add(tank, {PrimitiveType::Cube, kTyre, {x, 0.45f, 0}, {0.7f, 0.9f, 5.0f}}, "Track");
+        for (int i = 0; i < 5; ++i)
+            b.Add(tank,
+                  {PrimitiveType::Cylinder,
+                   kDarkGrey,
+                   {x * 1.15f, 0.42f, -1.9f + i * 0.95f},
+                   {0.6f, 0.1f, 0.6f},
+                   {0, 0, 90},
+                   false},
+                  "Roller");
+    }
+    b.Add(tank, {PrimitiveType::Cube, armour, {0, 1.05f, 0}, {2.3f, 0.8f, 4.8f}}, "Hull");
+    b.Add(tank, {PrimitiveType::Wedge, armour, {0, 1.05f, 2.7f}, {2.3f, 0.8f, 0.6f}, {0, 180, 0}, false},
+          "Glacis");
+    b.Add(tank, {PrimitiveType::Cylinder, armour, {0, 1.75f, -0.3f}, {1.9f, 0.6f, 1.9f}}, "Turret");
+    b.Add(tank, {PrimitiveType::Cylinder, kDarkGrey, {0, 1.75f, 1.6f}, {0.22f, 2.8f, 0.22f}, {90, 0, 0}},
+          "Barrel");
+    b.Add(tank, {PrimitiveType::Cylinder, kDarkGrey, {0.5f, 2.15f, -0.6f}, {0.35f, 0.2f, 0.35f}, {}, false},
+          "Hatch");
+    b.Add(tank,
+          {PrimitiveType::Cube, kYellow, {0, 1.2f, -2.41f}, {0.6f, 0.3f, 0.02f}, {}, false, nullptr, true},
+          "Lamp");
+    // The tank's own view: behind and above, looking over the turret. Lower depth than the free
+    // camera, so it draws only while the free camera is hidden.
+    SceneObject view = b.engine().CreateTemplateChild("TankCamera", tank);
+    view.SetTag("MainCamera");
+    view.SetLocalPosition({0, 4.5f, -9});
+    view.SetLocalRotation(eng::Quaternion::Euler(15, 0, 0));
+    auto camera = view.AddComponent<eng::Camera>();
+    camera->depth = -1;
+    camera->fieldOfView = 60;
+}
+
+void BuildFighter(PropBuilder& b) {
+    const Color grey{0.6f, 0.64f, 0.7f, 1};
+    SceneObject jet = b.Begin("Fighter", 3);
+    jet.GetComponent<eng::Rigidbody>()->SetIsKinematic(true);
+    b.Add(jet, {PrimitiveType::Capsule, grey, {0, 0, 0}, {0.9f, 6.0f, 0.9f}, {90, 0, 0}}, "Fuselage");
+    b.Add(jet, {PrimitiveType::Cone, grey, {0, 0, 3.4f}, {0.9f, 1.2f, 0.9f}, {90, 0, 0}, false}, "Nose");
+    b.Add(jet, {PrimitiveType::Sphere, kGlass, {0, 0.4f, 1.5f}, {0.6f, 0.5f, 1.4f}, {}, false}, "Canopy");
+    b.Add(jet, {PrimitiveType::Wedge, grey, {0, 0, -0.3f}, {5.5f, 0.12f, 2.6f}}, "Wings");
+    b.Add(jet, {PrimitiveType::Wedge, grey, {0, 0.1f, -2.6f}, {2.4f, 0.1f, 1.0f}, {}, false}, "Tailplane");
+    b.Add(jet, {PrimitiveType::Wedge, grey, {0, 0.8f, -2.5f}, {0.1f, 1.4f, 1.2f}, {0, 0, 90}, false}, "Fin");
+    b.Add(jet,
+          {PrimitiveType::Cylinder,
+           {1, 0.6f, 0.2f, 1},
+           {0, 0, -3.05f},
+           {0.6f, 0.1f, 0.6f},
+           {90, 0, 0},
+           false,
+           nullptr,
+           true},
+          "Exhaust");
+    // Flies along the flight path it is given when placed, round and round.
+    auto follower = jet.AddComponent<eng::PathFollower>();
+    follower->speed = 22;
+    follower->endMode = eng::PathEndMode::Loop;
+    for (float x : {-1.6f, 1.6f})
+        b.Add(jet, {PrimitiveType::Cube, kRed, {x, 0.07f, -0.6f}, {0.5f, 0.02f, 0.5f}, {}, false}, "Roundel");
+}
+
+}  // namespace
+
+void RegisterMachineProps(eng::Engine& e) {
+    PropBuilder b(e);
+    BuildTank(b);
+    BuildFighter(b);
+}
+
+}  // namespace content
