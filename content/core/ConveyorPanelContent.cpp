@@ -4,6 +4,7 @@
 #include "content/camera_ui/HudStyle.h"
 #include "content/core/ConveyorContent.h"
 #include "content/core/UiBuild.h"
+#include "game/core/ConveyorPieceBar.h"
 #include "game/core/createCube.h"
 
 namespace content {
@@ -30,12 +31,16 @@ void BuildConveyorPanel(eng::Engine& e, GameSceneContext&, eng::Ref<game::create
     if (auto title = panel.FindChild("ConveyorPanelTitle"))
         if (auto rect = title.GetComponent<eng::RectTransform>()) rect->Place({0, 1}, {14, -16}, {150, 50});
 
+    auto bar = panel.AddComponent<game::ConveyorPieceBar>();
+    bar->controller = controller;
+    bar->normalColor = hud::kButton;
     for (int i = 0; i < 6; ++i) {
         eng::Vector2 at{14.0f + (i % 2) * (kPieceButton.x + 16), -80.0f - (i / 2) * (kPieceButton.y + 12)};
-        hud::Button(e, "Conveyor" + std::to_string(i), panel, {0, 1}, at, kPieceButton, kPieceCaptions[i],
-                    hud::kButton, [controller, i] {
-                        if (controller) controller->ChangeModeConveyor(i);
-                    });
+        eng::SceneObject b = hud::Button(e, "Conveyor" + std::to_string(i), panel, {0, 1}, at, kPieceButton,
+                                         kPieceCaptions[i], hud::kButton, [controller, i] {
+                                             if (controller) controller->ChangeModeConveyor(i);
+                                         });
+        bar->pieces.push_back(b.GetComponent<eng::Image>());
     }
 
     eng::SceneObject autoButton =

@@ -28,6 +28,16 @@ void ExplosiveToolsPanel::Close() {
 }
 
 void ExplosiveToolsPanel::Update() {
+    // The open button shares its place with the panels this one closes: hidden while one is open.
+    bool covered = false;
+    for (eng::SceneObject p : closesPanels) covered = covered || p.activeInHierarchy();
+    if (open_ && covered) {
+        // One of those panels was opened over this one: the player moved on.
+        Close();
+        openButton.SetActive(false);
+        return;
+    }
+    if (!open_ && openButton.activeSelf() == covered) openButton.SetActive(!covered);
     // A placement mode chosen while the tools are out: the player wants to build again.
     if (open_ && controller && controller->modeName != Mode::NoCreate && !controller->isPushed) {
         before_ = controller->modeName;

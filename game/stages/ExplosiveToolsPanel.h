@@ -16,7 +16,7 @@ class ExplosiveToolsPanel : public eng::ComponentT<ExplosiveToolsPanel> {
     eng::SceneObject panel;
     /// The root of the tools and their controller; active only while the panel is open.
     eng::SceneObject tools;
-    /// The button that opens the panel, hidden while it is open.
+    /// The button that opens the panel, hidden while it or one of `closesPanels` is open.
     eng::SceneObject openButton;
     /// Panels that close when this one opens (they share its place on the screen).
     std::vector<eng::SceneObject> closesPanels;
