@@ -13,7 +13,7 @@ namespace {
 using eng::PathUnits;
 using eng::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
+void ExpectPathNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, tol);
     EXPECT_NEAR(a.y, b.y, tol);
     EXPECT_NEAR(a.z, b.z, tol);
@@ -35,27 +35,27 @@ TEST_F(SplinePathTest, StraightPathMeasuresInAllThreeUnits) {
     EXPECT_NEAR(path->PathLength(), 30, 1e-3f);
     EXPECT_NEAR(path->MaxPosition(PathUnits::Distance), 30, 1e-3f);
     EXPECT_FLOAT_EQ(path->MaxPosition(PathUnits::Normalized), 1);
-    ExpectNear(path->EvaluatePosition(1.5f), {15, 0, 0});
-    ExpectNear(path->EvaluatePosition(12, PathUnits::Distance), {12, 0, 0});
-    ExpectNear(path->EvaluatePosition(0.5f, PathUnits::Normalized), {15, 0, 0});
-    ExpectNear(path->EvaluateTangent(2.2f), {1, 0, 0});
+    ExpectPathNear(path->EvaluatePosition(1.5f), {15, 0, 0});
+    ExpectPathNear(path->EvaluatePosition(12, PathUnits::Distance), {12, 0, 0});
+    ExpectPathNear(path->EvaluatePosition(0.5f, PathUnits::Normalized), {15, 0, 0});
+    ExpectPathNear(path->EvaluateTangent(2.2f), {1, 0, 0});
     EXPECT_NEAR(path->ConvertUnits(2, PathUnits::PathUnits, PathUnits::Distance), 20, 1e-2f);
     EXPECT_NEAR(path->ConvertUnits(25, PathUnits::Distance, PathUnits::PathUnits), 2.5f, 1e-2f);
     // Outside the path: clamped to its ends.
-    ExpectNear(path->EvaluatePosition(-4), {0, 0, 0});
-    ExpectNear(path->EvaluatePosition(99), {30, 0, 0});
+    ExpectPathNear(path->EvaluatePosition(-4), {0, 0, 0});
+    ExpectPathNear(path->EvaluatePosition(99), {30, 0, 0});
     EXPECT_NEAR(path->FindClosestPosition({17, 5, 0}), 1.7f, 0.02f);
 }
 
 TEST_F(SplinePathTest, CurvePassesThroughEveryWaypointAndFollowsTheObjectPose) {
     path->waypoints = {{0, 0, 0}, {10, 0, 5}, {10, 4, 20}, {-5, 0, 25}, {-5, 0, 40}};
-    for (int i = 0; i < 5; ++i) ExpectNear(path->EvaluatePosition(static_cast<float>(i)), path->waypoints[i]);
+    for (int i = 0; i < 5; ++i) ExpectPathNear(path->EvaluatePosition(static_cast<float>(i)), path->waypoints[i]);
     float length = path->PathLength();
     EXPECT_GE(length, 58);  // a curve through the points is at least as long as their chords
     pathObj.SetPosition({100, 0, 0});
     pathObj.SetRotation(eng::Quaternion::Euler(0, 90, 0));
-    ExpectNear(path->EvaluatePosition(0), {100, 0, 0});
-    ExpectNear(path->EvaluatePosition(1), pathObj.TransformPoint({10, 0, 5}));
+    ExpectPathNear(path->EvaluatePosition(0), {100, 0, 0});
+    ExpectPathNear(path->EvaluatePosition(1), pathObj.TransformPoint({10, 0, 5}));
     EXPECT_NEAR(path->PathLength(), length, 1e-2f);
     // Distance positions are uniform along the curve whatever the waypoint spacing.
     Vector3 a = path->EvaluatePosition(10, PathUnits::Distance),
@@ -67,24 +67,24 @@ TEST_F(SplinePathTest, LoopedPathWrapsAndClosesOnItself) {
     path->waypoints = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
     path->looped = true;
     EXPECT_FLOAT_EQ(path->MaxPosition(), 4);
-    ExpectNear(path->EvaluatePosition(4), {0, 0, 0});
-    ExpectNear(path->EvaluatePosition(5), {10, 0, 0});
-    ExpectNear(path->EvaluatePosition(-1), {0, 0, 10});
-    ExpectNear(path->EvaluatePosition(3.5f), path->EvaluatePosition(-0.5f));
+    ExpectPathNear(path->EvaluatePosition(4), {0, 0, 0});
+    ExpectPathNear(path->EvaluatePosition(5), {10, 0, 0});
+    ExpectPathNear(path->EvaluatePosition(-1), {0, 0, 10});
+    ExpectPathNear(path->EvaluatePosition(3.5f), path->EvaluatePosition(-0.5f));
 }
 
 TEST_F(SplinePathTest, DegeneratePathsAreSafe) {
     pathObj.SetPosition({1, 2, 3});
     EXPECT_EQ(path->MaxPosition(), 0);
     EXPECT_EQ(path->PathLength(), 0);
-    ExpectNear(path->EvaluatePosition(5), {1, 2, 3});
+    ExpectPathNear(path->EvaluatePosition(5), {1, 2, 3});
     path->waypoints = {{1, 0, 0}};
-    ExpectNear(path->EvaluatePosition(0.5f, PathUnits::Normalized), {2, 2, 3});
+    ExpectPathNear(path->EvaluatePosition(0.5f, PathUnits::Normalized), {2, 2, 3});
     path->waypoints = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};  // coincident points: no NaN
     Vector3 p = path->EvaluatePosition(1.3f);
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
-    ExpectNear(path->EvaluateTangent(1), pathObj.forward());
-    ExpectNear(path->EvaluatePosition(NAN), {1, 2, 3});
+    ExpectPathNear(path->EvaluateTangent(1), pathObj.forward());
+    ExpectPathNear(path->EvaluatePosition(NAN), {1, 2, 3});
 }
 
 TEST_F(SplinePathTest, FollowerPlacesTurnsAndMovesAtItsSpeed) {
@@ -92,10 +92,10 @@ TEST_F(SplinePathTest, FollowerPlacesTurnsAndMovesAtItsSpeed) {
     eng::SceneObject plane = e.CreateObject("Plane");
     auto f = plane.AddComponent<eng::PathFollower>();
     f->SetPath(path, 0.25f, PathUnits::Normalized);
-    ExpectNear(plane.position(), {0, 0, 5});
-    ExpectNear(plane.forward(), {0, 0, 1});
+    ExpectPathNear(plane.position(), {0, 0, 5});
+    ExpectPathNear(plane.forward(), {0, 0, 1});
     f->SetFraction(0.75f);
-    ExpectNear(plane.position(), {0, 0, 15});
+    ExpectPathNear(plane.position(), {0, 0, 15});
 
     f->SetPath(path, 0, PathUnits::Distance);
     f->speed = 6;  // world units per second
@@ -103,7 +103,7 @@ TEST_F(SplinePathTest, FollowerPlacesTurnsAndMovesAtItsSpeed) {
     EXPECT_NEAR(plane.position().z, 6, 0.15f);
     Frames(180);
     EXPECT_TRUE(f->atEnd());
-    ExpectNear(plane.position(), {0, 0, 20});
+    ExpectPathNear(plane.position(), {0, 0, 20});
 
     f->endMode = eng::PathEndMode::Loop;
     f->SetPosition(19);
@@ -122,7 +122,7 @@ TEST_F(SplinePathTest, FollowerPlacesTurnsAndMovesAtItsSpeed) {
     Frames(1);
     Vector3 left = plane.position();
     Frames(5);
-    ExpectNear(plane.position(), left);  // a follower whose path is gone holds still
+    ExpectPathNear(plane.position(), left);  // a follower whose path is gone holds still
 }
 
 TEST_F(SplinePathTest, FollowerInsideATemplateFollowsItsOwnCopyOfThePath) {
@@ -137,7 +137,7 @@ TEST_F(SplinePathTest, FollowerInsideATemplateFollowsItsOwnCopyOfThePath) {
     ASSERT_TRUE(cf);
     EXPECT_TRUE(cf->path.gameObject().IsChildOf(copy));
     cf->SetFraction(1);
-    ExpectNear(cf->gameObject().position(), {10, 0, 30});
+    ExpectPathNear(cf->gameObject().position(), {10, 0, 30});
 }
 
 }  // namespace
