@@ -49,12 +49,13 @@ class SceneManager {
     int AddLoadedListener(LoadedListener l);
     void RemoveLoadedListener(int id);
 
-    // Engine bookkeeping: performs a requested load; returns true when one happened.
-    bool ProcessPending();
-    /// Loads a scene now (used at start-up).
+    /// Loads a scene now (used at start-up, before the first frame); ignores unknown indices.
     void LoadNow(int buildIndex);
 
   private:
+    // Engine bookkeeping: the frame loop performs a requested load; true when one happened.
+    friend class Engine;
+    bool ProcessPending();
     struct Scene {
         std::string name;
         Builder build;

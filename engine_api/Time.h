@@ -36,7 +36,9 @@ class Time {
     /// True during FixedUpdate and the physics step (deltaTime then reads the fixed step).
     bool inFixedStep() const { return inFixedStep_; }
 
-    // Engine bookkeeping.
+  private:
+    // Engine bookkeeping: the frame loop advances the clocks.
+    friend class Engine;
     void BeginFrame(double unscaledDt) {
         ++frameCount_;
         unscaledDeltaTime_ = static_cast<float>(unscaledDt);
@@ -47,7 +49,6 @@ class Time {
     }
     void SetInFixedStep(bool on) { inFixedStep_ = on; }
 
-  private:
     float deltaTime_ = 0, unscaledDeltaTime_ = 0;
     double time_ = 0, unscaledTime_ = 0;
     float timeScale_ = 1, fixedDeltaTime_ = 0.02f, maximumDeltaTime_ = 1.0f / 3.0f;

@@ -49,7 +49,8 @@ TEST_F(SplinePathTest, StraightPathMeasuresInAllThreeUnits) {
 
 TEST_F(SplinePathTest, CurvePassesThroughEveryWaypointAndFollowsTheObjectPose) {
     path->waypoints = {{0, 0, 0}, {10, 0, 5}, {10, 4, 20}, {-5, 0, 25}, {-5, 0, 40}};
-    for (int i = 0; i < 5; ++i) ExpectPathNear(path->EvaluatePosition(static_cast<float>(i)), path->waypoints[i]);
+    for (int i = 0; i < 5; ++i)
+        ExpectPathNear(path->EvaluatePosition(static_cast<float>(i)), path->waypoints[i]);
     float length = path->PathLength();
     EXPECT_GE(length, 58);  // a curve through the points is at least as long as their chords
     pathObj.SetPosition({100, 0, 0});

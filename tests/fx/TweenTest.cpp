@@ -25,7 +25,7 @@ class TweenTest : public ::testing::Test {
     void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kDt))); }
 };
 
-void ExpectNear(eng::Vector3 a, eng::Vector3 b, float tol = 1e-4f) {
+void ExpectTweenNear(eng::Vector3 a, eng::Vector3 b, float tol = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, tol);
     EXPECT_NEAR(a.y, b.y, tol);
     EXPECT_NEAR(a.z, b.z, tol);
@@ -51,7 +51,7 @@ TEST_F(TweenTest, MoveReachesItsEndOnTimeAndCompletesOnce) {
     EXPECT_NEAR(obj.position().x, 3, 0.11f);
     EXPECT_EQ(completed, 0);
     Seconds(0.6f);
-    ExpectNear(obj.position(), {6, 0, 0});
+    ExpectTweenNear(obj.position(), {6, 0, 0});
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(t);  // removed itself
     Frames(10);
@@ -90,10 +90,10 @@ TEST_F(TweenTest, SequenceRunsStepsInOrderAndContinuesFromWhereTheLastEnded) {
         });
     EXPECT_NEAR(seq->duration(), 1.25f, 1e-5f);
     Seconds(0.75f);
-    ExpectNear(obj.position(), {2, 0, 0});
-    ExpectNear(obj.localScale(), {3, 3, 3});
+    ExpectTweenNear(obj.position(), {2, 0, 0});
+    ExpectTweenNear(obj.localScale(), {3, 3, 3});
     Seconds(0.6f);
-    ExpectNear(obj.position(), {2, 1, 0});
+    ExpectTweenNear(obj.position(), {2, 1, 0});
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_STREQ(calls[0].first, "moved");
     EXPECT_NEAR(calls[0].second, 0.5, 2 * kDt);
@@ -145,7 +145,7 @@ TEST_F(TweenTest, ShakeStaysWithinItsStrengthAndEndsWhereOtherMovementLeftTheObj
     EXPECT_GT(peakX, 0.5f);
     EXPECT_GT(peakY, 0.5f);
     EXPECT_FALSE(t);
-    ExpectNear(obj.position(), base, 1e-3f);
+    ExpectTweenNear(obj.position(), base, 1e-3f);
 }
 
 TEST_F(TweenTest, KilledShakeRemovesItsOffset) {
@@ -154,7 +154,7 @@ TEST_F(TweenTest, KilledShakeRemovesItsOffset) {
     Seconds(0.4f);
     EXPECT_GT((obj.localScale() - eng::Vector3::One()).Magnitude(), 1e-3f);
     eng::KillTweens(obj);
-    ExpectNear(obj.localScale(), eng::Vector3::One());
+    ExpectTweenNear(obj.localScale(), eng::Vector3::One());
 }
 
 TEST_F(TweenTest, LoopsRestartOrComeBackAndCompleteOnceAtTheEnd) {
@@ -202,7 +202,7 @@ TEST_F(TweenTest, DelayHoldsTheStartAndDestroyedTargetsAreSkipped) {
     EXPECT_EQ(obj.position().y, 0);
     e.Destroy(other);
     Seconds(0.5f);
-    ExpectNear(obj.position(), {0, 2, 0});
+    ExpectTweenNear(obj.position(), {0, 2, 0});
     EXPECT_FALSE(seq);
 }
 
@@ -223,9 +223,9 @@ TEST_F(TweenTest, TemplateCopyPlaysOnItsOwnCopy) {
     eng::SceneObject a = e.Instantiate(tmpl, {10, 0, 0}, eng::Quaternion::Identity());
     eng::SceneObject b = e.Instantiate(tmpl, {-10, 0, 0}, eng::Quaternion::Identity());
     Seconds(1);
-    ExpectNear(a.FindChild("Float").localPosition(), {0, 3, 0});
-    ExpectNear(b.FindChild("Float").position(), {-10, 3, 0});
-    ExpectNear(child.localPosition(), {0, 0, 0});  // the template itself never plays
+    ExpectTweenNear(a.FindChild("Float").localPosition(), {0, 3, 0});
+    ExpectTweenNear(b.FindChild("Float").position(), {-10, 3, 0});
+    ExpectTweenNear(child.localPosition(), {0, 0, 0});  // the template itself never plays
 }
 
 }  // namespace
