@@ -16,10 +16,10 @@ namespace content {
 namespace {
 
 /// Interface elements hidden in cinema mode: building tools and panels that make no sense on a ride.
-constexpr const char* kHiddenInCinema[] = {"ModeBar",    "ControlCanvas", "OpenStructure", "OpenConveyor",
-                                           "Reset",      "DragHint",      "HideControl",   "AppearControl",
-                                           "OpenSave",   "OpenLoad",      "openProps",     "openProps2",
-                                           "openProps3", "OpenInfo"};
+/// The first two prop panels stay: their thrown props start from the cinema camera there.
+constexpr const char* kHiddenInCinema[] = {"ModeBar",  "ControlCanvas", "OpenStructure", "OpenConveyor",
+                                           "Reset",    "DragHint",      "HideControl",   "AppearControl",
+                                           "OpenSave", "OpenLoad",      "openProps3",    "OpenInfo"};
 
 constexpr eng::Vector2 kCell{132, 112};
 constexpr float kCellGap = 10;
