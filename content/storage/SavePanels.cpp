@@ -15,7 +15,7 @@
 namespace content {
 namespace {
 
-constexpr eng::Color kPanelColor{0.12f, 0.14f, 0.2f, 0.92f};
+constexpr eng::Color kPanelColor{0.12f, 0.14f, 0.2f, 1};
 // Opaque: the question must not be read through over the slot list below it.
 constexpr eng::Color kDialogColor{0.2f, 0.24f, 0.32f, 1};
 constexpr eng::Color kSlotColor{0.3f, 0.62f, 0.95f, 1};

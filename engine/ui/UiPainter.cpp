@@ -23,6 +23,8 @@ constexpr Color kAccent{0.24f, 0.56f, 0.98f, 1};
 constexpr Color kTrack{0.16f, 0.18f, 0.22f, 0.85f};
 constexpr Color kFieldBack{0.97f, 0.97f, 0.98f, 1};
 constexpr Color kFieldText{0.1f, 0.11f, 0.13f, 1};
+/// Screen height the immediate-mode pass is laid out for.
+constexpr float kGuiReferenceHeight = 720;
 constexpr Color kPlaceholder{0.45f, 0.47f, 0.52f, 1};
 
 ImU32 Col(Color c, float alpha = 1) {
@@ -90,7 +92,7 @@ class Painter {
 
     /// Marked-up text in a box with the given alignment and size in pixels.
     void Text(const std::string& text, const Rect& box, float size, Color color, bool bold, TextAnchor align,
-              bool wrap, bool markup = true, Color outline = Color::Clear()) {
+              bool wrap, bool markup = true, Color outline = Color::Clear(), float lineSpacing = 1.2f) {
         if (text.empty() || size < 1) return;
         auto runs = markup ? ParseMarkup(text, color, bold) : std::vector<TextRun>{{text, bold, color}};
         auto measure = [&](std::string_view s, bool b) {
@@ -98,7 +100,7 @@ class Painter {
             return f->CalcTextSizeA(size, FLT_MAX, 0, s.data(), s.data() + s.size()).x +
                    (b && !faces_.bold ? 1 : 0);
         };
-        for (const PlacedText& p : LayoutText(runs, box, size * 1.2f, align, wrap, measure)) {
+        for (const PlacedText& p : LayoutText(runs, box, size * lineSpacing, align, wrap, measure)) {
             ImFont* f = p.bold && faces_.bold ? faces_.bold : faces_.regular;
             ImVec2 pos(std::round(p.position.x), std::round(p.position.y + size * 0.1f));
             const char* b = p.text.data();
@@ -250,13 +252,20 @@ void PaintInterface(const UiLayout& layout, const std::vector<GuiCommand>& gui, 
         }
     for (const UiElement& e : layout.elements())
         if (!e.hidden) PaintElement(p, e, tints, focused, time, textures);
+    // The immediate-mode pass is laid out in interface units of a 720-unit-high screen, like the
+    // canvases, so boxes and labels keep their proportions at any resolution. Labels set their lines
+    // one font size apart, so that a box sized by line count holds its lines.
+    const float unit =
+        ImGui::GetIO().DisplaySize.y > 0 ? ImGui::GetIO().DisplaySize.y / kGuiReferenceHeight : 1;
     for (const GuiCommand& c : gui) {
-        float size = c.style.fontSize;
+        float size = c.style.fontSize * unit;
+        Rect r{c.rect.x * unit, c.rect.y * unit, c.rect.width * unit, c.rect.height * unit};
         if (c.kind == GuiCommand::Kind::Box) {
-            p.Panel(c.rect, c.style.background, 6, 1);
-            p.Text(c.text, c.rect, size, c.style.textColor, false, TextAnchor::MiddleCenter, true);
+            p.Panel(r, c.style.background, 6 * unit, unit);
+            p.Text(c.text, r, size, c.style.textColor, false, TextAnchor::MiddleCenter, true);
         } else {
-            p.Text(c.text, c.rect, size, c.style.textColor, false, TextAnchor::UpperLeft, true);
+            p.Text(c.text, r, size, c.style.textColor, false, TextAnchor::UpperLeft, true, true,
+                   Color::Clear(), 1.0f);
         }
     }
 }
