@@ -10,6 +10,7 @@ struct RenderSettings {
     int shadowResolution = 2048;  ///< 0 = shadows off, else 512..4096
     bool softShadows = true;      ///< four filtered shadow taps instead of one
     bool fog = true;              ///< allow fog when the render list asks for it
+    bool softParticles = true;    ///< particles fade where they meet geometry (one depth copy a frame)
 };
 
 /// Counters of the last rendered frame.

@@ -14,6 +14,7 @@
 #include "engine/render/CameraMath.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Window.h"
+#include "engine/render/gfx/DepthCopy.h"
 #include "engine/render/gfx/SceneTarget.h"
 #include "engine/render/gfx/ShaderProgram.h"
 #include "engine/render/gfx/ShaderSources.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int kInstanceFloats = 24;  // model matrix, tint, additive
 constexpr GLuint kInstanceAttrib = 3;
+// World distance over which a particle fades out in front of the geometry behind it.
+constexpr float kSoftParticleFade = 1.2f;
 
 struct MeshRecord {
     GLuint vao = 0, vbo = 0, ebo = 0;
@@ -92,6 +95,7 @@ struct Renderer::Impl {
     gfx::SkyCube sky;
     gfx::ShadowMap shadowMap;
     gfx::SceneTarget target;
+    gfx::DepthCopy depthCopy;
     GLuint whiteTexture = 0;
     GLuint instanceBuffer = 0, spriteVao = 0, spriteBuffer = 0;
     size_t instanceCapacity = 0, spriteCapacity = 0;
@@ -397,6 +401,7 @@ struct Renderer::Impl {
     void BeginSprites(const glm::mat4& viewProj) {
         sprite.Use();
         glUniformMatrix4fv(sprite.Location("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform4f(sprite.Location("uSoft"), 0, 1, 2, 1);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
     }
@@ -422,8 +427,10 @@ struct Renderer::Impl {
         glDisable(GL_BLEND);
     }
 
-    void DrawParticles(const RenderList& list, const glm::mat4& viewProj) {
+    void DrawParticles(const RenderList& list, const glm::mat4& viewProj, unsigned framebuffer, int width,
+                       int height) {
         if (list.particles.empty()) return;
+        bool soft = settings.softParticles && depthCopy.Copy(framebuffer, width, height);
         Quaternion q = list.camera.rotation.Normalized();
         Vector3 right = q * Vector3::Right(), up = q * Vector3::Up(), camPos = list.camera.position;
         order.clear();
@@ -435,6 +442,16 @@ struct Renderer::Impl {
         for (uint32_t i = 0; i < list.particles.size(); ++i)
             if (list.particles[i].additive) order.push_back(i);
         BeginSprites(viewProj);
+        if (soft) {
+            const CameraView& cam = list.camera;
+            glActiveTexture(GL_TEXTURE2);
+            glBindTexture(GL_TEXTURE_2D, depthCopy.Texture());
+            glActiveTexture(GL_TEXTURE0);
+            glUniform1i(sprite.Location("uDepth"), 2);
+            glUniform4f(sprite.Location("uSoft"), 1, cam.nearClip, cam.farClip, kSoftParticleFade);
+            glUniform2f(sprite.Location("uInvViewport"), 1.0f / static_cast<float>(std::max(width, 1)),
+                        1.0f / static_cast<float>(std::max(height, 1)));
+        }
         glDepthMask(GL_FALSE);
         spriteData.clear();
         for (size_t k = 0; k < alphaCount; ++k)
@@ -705,7 +722,8 @@ void Renderer::Render(const RenderList& list) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-    r.DrawParticles(list, viewProj);
+    r.DrawParticles(list, viewProj, offscreen ? r.target.Framebuffer() : 0, offscreen ? sceneW : outW,
+                    offscreen ? sceneH : outH);
 
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

@@ -1,5 +1,5 @@
 // Lighting read back from an offscreen GL context: shadows on a floor made of a single large quad,
-// point lights, and distance haze.
+// point lights, distance haze, and particles that fade where they meet the floor.
 #include <gtest/gtest.h>
 
 #include "GlFixture.h"
@@ -107,6 +107,26 @@ TEST_F(LightingTest, HazeTakesTheFogColourWithDistance) {
     EXPECT_NEAR(far[0], 51, 8) << "far floor is the haze";
     EXPECT_NEAR(far[2], 230, 8);
     EXPECT_LT(std::abs(near[2] - near[0]), 30) << "near floor keeps its own grey";
+}
+
+TEST_F(LightingTest, ParticlesFadeWhereTheyMeetGeometry) {
+    list.light.intensity = 0.1f;
+    list.ambient.intensity = 0.1f;
+    BillboardParticle p;
+    p.position = {0, 0.3f, 0};  // sunk in the floor up to just below its centre
+    p.size = 6;
+    p.color = {1, 1, 1, 1};
+    list.particles.push_back(p);
+    auto at = [&](bool soft, Vector3 w) {
+        RenderSettings s;
+        s.softParticles = soft;
+        renderer->SetSettings(s);
+        return Brightness(Draw(), w);
+    };
+    float hard = at(false, {0, 0.05f, 0}), soft = at(true, {0, 0.05f, 0});
+    EXPECT_GT(hard, 0.6f) << "a hard sprite is bright right down to the floor";
+    EXPECT_LT(soft, hard - 0.3f) << "a soft one fades out where it meets the floor";
+    EXPECT_NEAR(at(true, {0, 1.5f, 0}), at(false, {0, 1.5f, 0}), 0.05f) << "and is unchanged away from it";
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ class SceneTarget {
     bool Ensure(int width, int height, int samples);
     /// Binds the scene framebuffer for drawing.
     void Bind() const;
+    /// The scene framebuffer (0 before Ensure succeeded).
+    unsigned Framebuffer() const { return fbo_; }
     /// Copies the scene into the default framebuffer of size outWidth x outHeight (resolving samples
     /// and scaling with linear filtering).
     void Resolve(int outWidth, int outHeight) const;

@@ -279,7 +279,14 @@ const char* const kSpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform float uShape;   // 0 = solid, 1 = soft disc, 2 = scorch mark
+uniform sampler2D uDepth;  // copy of the scene depth
+uniform vec4 uSoft;        // enabled, near clip, far clip, fade distance (world units)
+uniform vec2 uInvViewport;
 layout(location = 0) out vec4 fragColor;
+float EyeDepth(float d) {
+    float n = uSoft.y, f = uSoft.z;
+    return 2.0 * n * f / (f + n - (d * 2.0 - 1.0) * (f - n));
+}
 float Hash2(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float Noise(vec2 p) {
     vec2 i = floor(p), f = fract(p);
@@ -299,6 +306,12 @@ void main() {
             a = smoothstep(1.0, 0.0, r);
             a *= a;
         }
+    }
+    if (uSoft.x > 0.5) {
+        // Fade out where the sprite comes close to what lies behind it, so the floor or a wall
+        // never cuts a hard line through smoke and fire.
+        float scene = EyeDepth(texture(uDepth, gl_FragCoord.xy * uInvViewport).r);
+        a *= clamp((scene - EyeDepth(gl_FragCoord.z)) / uSoft.w, 0.0, 1.0);
     }
     fragColor = vec4(vColor.rgb, vColor.a * a);
 }
