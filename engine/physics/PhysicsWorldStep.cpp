@@ -9,6 +9,11 @@
 
 namespace eng::phys {
 
+namespace {
+constexpr float kCoarseStep = 0.1f;
+constexpr float kCoarseSlop = 0.01f;
+}  // namespace
+
 using namespace physics;
 
 namespace {
@@ -72,6 +77,10 @@ void PhysicsWorld::Step(float dt) {
         }
     });
     w.ApplySprings(dt);
+    // At coarse steps (0.1 s and more) a centimetre of allowed penetration keeps resting stacks from
+    // being pushed apart by their own contact corrections (a 5x5 block at 0.12 s and 5 iterations
+    // otherwise collapses by itself); at finer steps stacks stay exact.
+    w.world.getSolverInfo().m_linearSlop = dt >= kCoarseStep ? kCoarseSlop : 0.0f;
     w.world.stepSimulation(dt, 0, dt);
     w.UpdateSleep();
     w.bodies.ForEach([&](SlotId, BodySlot& b) {

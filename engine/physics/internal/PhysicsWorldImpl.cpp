@@ -62,6 +62,12 @@ PhysicsWorld::Impl::Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(gravity);
     world.getSolverInfo().m_numIterations = 10;
+    // Two friction directions kept from step to step, and a centimetre of allowed penetration, keep
+    // resting stacks standing even at coarse steps with few iterations (a 5x5 block at 0.12 s and 5
+    // iterations otherwise collapses by itself).
+    world.getSolverInfo().m_solverMode |=
+        SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
+    world.getSolverInfo().m_linearSlop = 0.01f;
     layerRows.fill(0xFFFFFFFFu);
     gCompoundChildShapePairCallback = &ChildShapesMayCollide;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayCollide;

@@ -1,0 +1,195 @@
+// Frame cost of each graphics quality level for 1,000 and 5,000 cubes, as a ratio to a bare instanced
+// draw of the same cubes with a trivial shader measured in the same run (on a software rasteriser
+// only ratios mean something), and the share of the frame the shadow pass takes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/render/CameraMath.h"
+#include "engine/render/Gl.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/ProceduralTextures.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/render/gfx/ShaderProgram.h"
+#include "engine/render/glue/QualityPresets.h"
+
+namespace {
+
+const char* const kBareVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0)); }
+)";
+const char* const kBareFragment = R"(
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(0.8, 0.5, 0.3, 1.0); }
+)";
+
+/// The cubes drawn with one instanced call, a constant colour and nothing else.
+struct BareDraw {
+    eng::gfx::ShaderProgram program;
+    GLuint vao = 0, vbo = 0, ebo = 0, instances = 0;
+    GLsizei indexCount = 0, count = 0;
+
+    bool Init(bool es, const std::vector<eng::Matrix4x4>& models) {
+        if (!program.Build("bare", kBareVertex, kBareFragment, es)) return false;
+        eng::gfx::MeshData box = eng::gfx::MeshFactory::Box();
+        glGenVertexArrays(1, &vao);
+        glBindVertexArray(vao);
+        glGenBuffers(1, &vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(box.positions.size() * sizeof(eng::Vector3)),
+                     box.positions.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(eng::Vector3), nullptr);
+        glGenBuffers(1, &ebo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(box.indices.size() * sizeof(uint32_t)),
+                     box.indices.data(), GL_STATIC_DRAW);
+        indexCount = static_cast<GLsizei>(box.indices.size());
+        glGenBuffers(1, &instances);
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(eng::Matrix4x4)),
+                     models.data(), GL_STATIC_DRAW);
+        for (GLuint i = 0; i < 4; ++i) {
+            glEnableVertexAttribArray(3 + i);
+            glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(eng::Matrix4x4),
+                                  reinterpret_cast<const void*>(i * 4 * sizeof(float)));
+            glVertexAttribDivisor(3 + i, 1);
+        }
+        glBindVertexArray(0);
+        count = static_cast<GLsizei>(models.size());
+        return true;
+    }
+    void Draw(const eng::Matrix4x4& viewProj, int w, int h) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, w, h);
+        glClearColor(0.5f, 0.6f, 0.8f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        program.Use();
+        glUniformMatrix4fv(program.Location("uViewProj"), 1, GL_FALSE, &viewProj.m[0][0]);
+        glBindVertexArray(vao);
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
+        glBindVertexArray(0);
+    }
+    ~BareDraw() {
+        glDeleteVertexArrays(1, &vao);
+        GLuint b[3] = {vbo, ebo, instances};
+        glDeleteBuffers(3, b);
+    }
+};
+
+template <typename F>
+double MedianMs(F&& frame, int frames) {
+    std::vector<double> t;
+    for (int i = 0; i < frames; ++i) {
+        auto a = std::chrono::steady_clock::now();
+        frame();
+        glFinish();
+        t.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("LP_NUM_THREADS", "2", 0);
+    constexpr int kW = 1280, kH = 720, kFrames = 9;
+    eng::gfx::WindowSettings ws;
+    ws.width = kW, ws.height = kH, ws.hidden = true, ws.vsync = false;
+    auto window = eng::gfx::Window::Create(ws);
+    if (!window) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    auto renderer = eng::gfx::Renderer::Create(window->ContextInfo());
+    if (!renderer) {
+        state.SkipWithError("renderer setup failed");
+        return;
+    }
+    eng::gfx::MeshId box = renderer->CreateMesh(eng::gfx::MeshFactory::Box());
+    eng::gfx::MeshId floor = renderer->CreateMesh(eng::gfx::MeshFactory::Plane(400, 400, 4, 1));
+    eng::gfx::Material blockMat;
+    blockMat.texture = renderer->CreateTexture(eng::gfx::ProceduralTextures::ToyBlock());
+    eng::gfx::MaterialId blocks = renderer->CreateMaterial(blockMat);
+    eng::gfx::Material groundMat;
+    groundMat.texture = renderer->CreateTexture(eng::gfx::ProceduralTextures::SoftChecker());
+    groundMat.textureScale = {100, 100};
+    groundMat.castShadows = false;
+    eng::gfx::MaterialId ground = renderer->CreateMaterial(groundMat);
+
+    const int n = static_cast<int>(state.range(0));
+    eng::gfx::RenderList list;
+    list.camera.position = {0, 30, -55};
+    list.camera.rotation = eng::Quaternion::Euler(30, 0, 0);
+    list.camera.farClip = 500;
+    list.camera.viewportWidth = kW;
+    list.camera.viewportHeight = kH;
+    list.fog.enabled = true;
+    eng::gfx::RenderInstance f;
+    f.mesh = floor, f.material = ground;
+    list.instances.push_back(f);
+    // Stacks of five on a square grid, like a built scene.
+    std::vector<eng::Matrix4x4> models;
+    int columns = (n + 4) / 5, side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(columns))));
+    for (int i = 0; i < n; ++i) {
+        int c = i / 5;
+        float x = (c % side - side * 0.5f) * 1.6f, z = (c / side - side * 0.5f) * 1.6f;
+        models.push_back(eng::Matrix4x4::TRS({x, 0.5f + static_cast<float>(i % 5), z},
+                                             eng::Quaternion::Identity(), eng::Vector3::One()));
+        eng::gfx::RenderInstance r;
+        r.mesh = box, r.material = blocks, r.model = models.back();
+        r.tint = {0.4f + 0.6f * ((i * 37) % 10) / 10.0f, 0.5f, 0.4f + 0.6f * ((i * 53) % 10) / 10.0f};
+        list.instances.push_back(r);
+    }
+    BareDraw bare;
+    if (!bare.Init(window->ContextInfo().es, models)) {
+        state.SkipWithError("bare shader failed");
+        return;
+    }
+    eng::Matrix4x4 viewProj = eng::gfx::CameraViewProjectionMatrix(list.camera);
+    auto level = [&](int q, bool shadows) {
+        eng::gfx::RenderSettings s = eng::ToRenderSettings(eng::QualityPreset(q));
+        renderer->SetSettings(s);
+        list.light.shadows = shadows;
+        renderer->Render(list);  // warm-up after the change
+        glFinish();
+        return MedianMs([&] { renderer->Render(list); }, kFrames);
+    };
+    for (auto _ : state) {
+        bare.Draw(viewProj, kW, kH);
+        double bareMs = MedianMs([&] { bare.Draw(viewProj, kW, kH); }, kFrames);
+        state.counters["bare_ms"] = bareMs;
+        // Quality levels by stored value: 0 ultra-low, 1 low (default), 2 high, 3 lowest.
+        const char* names[4] = {"ultraLow", "low", "high", "lowest"};
+        for (int q = 0; q < 4; ++q) {
+            double ms = level(q, true);
+            state.counters[std::string(names[q]) + "_x"] = ms / bareMs;
+            if (eng::QualityPreset(q).shadowResolution > 0) {
+                double noShadow = level(q, false);
+                state.counters[std::string(names[q]) + "_shadowShare"] = std::max(0.0, (ms - noShadow) / ms);
+            }
+        }
+    }
+}
+
+BENCHMARK(BM_QualityLevelsAgainstBareDraw)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->ArgName("cubes")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
