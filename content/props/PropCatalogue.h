@@ -12,6 +12,9 @@ class Engine;
 
 namespace content {
 
+/// The physics layer of the ground: the second panel's ground-only props stand only on it.
+inline constexpr int kGroundLayer = 25;
+
 struct PropEntry {
     int number = 0;
     /// The template's name in the template store (built here, or by another part of the content).

@@ -32,8 +32,6 @@ constexpr int kColumns = 12;
 constexpr Vector2 kButton{92, 84};
 constexpr float kGap = 6;
 constexpr float kHeader = 58;
-/// The physics layer of the ground, on which the ground-only props of the second panel stand.
-constexpr int kGroundLayer = 25;
 constexpr Color kPanelColor{0.1f, 0.12f, 0.17f, 0.94f};
 constexpr Color kButtonColor{0.9f, 0.92f, 0.96f, 1};
 

@@ -5,6 +5,7 @@
 
 #include "content/core/CoreMaterials.h"
 #include "content/game/FarGround.h"
+#include "content/props/PropCatalogue.h"
 #include "game/stages/StageSky.h"
 
 namespace content::stages {
@@ -32,6 +33,7 @@ eng::SceneObject Ground(Kit& k, const char* name, eng::MaterialRef m, float x, f
     eng::SceneObject g =
         Solid(k, name, PrimitiveType::Cube, std::move(m), {x, top - thickness / 2, z}, {w, thickness, d});
     if (auto r = g.GetComponent<eng::MeshRenderer>()) r->castShadows = false;
+    g.SetLayer(kGroundLayer);
     return g;
 }
 

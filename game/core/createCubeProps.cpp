@@ -11,6 +11,7 @@
 #include "engine_api/MeshEffect.h"
 #include "engine_api/Physics.h"
 #include "engine_api/SplinePath.h"
+#include "game/core/SceneBudget.h"
 #include "game/core/createCube.h"
 
 namespace game {
@@ -113,7 +114,7 @@ void createCube::StepProps() {
     // Bowling: thrown from the camera along the pointer ray, whatever the ray hit.
     if (n == kBowlingBall || n == kBowlingBall2) {
         eng::SceneObject templ = PropTemplate(0, propsPref, n);
-        if (!templ) return;
+        if (!templ || !SceneBudget::CanPlace(engine(), templ)) return;
         eng::SceneObject from = CinemaMode() && cinemaCamera ? cinemaCamera : mainCamera;
         eng::SceneObject ob = Place(templ, from.position(), templ.rotation());
         eng::Vector3 p = ob.position();
@@ -134,7 +135,8 @@ void createCube::StepProps() {
             propsPref[static_cast<size_t>(n)] = gems[static_cast<size_t>(gemNum)];
     }
     eng::SceneObject templ = PropTemplate(0, propsPref, n);
-    if (!templ) return;
+    // Every loose piece of a multi-piece prop is a body of its own.
+    if (!templ || !SceneBudget::CanPlace(engine(), templ)) return;
     eng::Vector3 at{hit.point.x, hit.point.y + At(propsHeight, n, 0.0f), hit.point.z};
     eng::Quaternion turn = n >= kOwnRotationFirst ? templ.rotation() : mainCamera.rotation();
     eng::SceneObject ob = Place(templ, at, turn);
@@ -169,6 +171,7 @@ void createCube::StepProps2() {
     if (!templ) return;
 
     if (n == kAircraft) {
+        if (!SceneBudget::CanPlace(engine(), templ)) return;
         eng::SceneObject ob = Place(templ, hit.point);
         ++aircraftCount;
         ob.SetName("Fighter " + std::to_string(aircraftCount));
@@ -185,6 +188,7 @@ void createCube::StepProps2() {
 
     if (limit > 0 || onDeletePlane) {
         if (!((n >= 4 && n <= 39) || !onDeletePlane) || count >= limit) return;
+        if (!SceneBudget::CanPlace(engine(), templ)) return;
         eng::Quaternion turn =
             n == 1 || n >= kTank ? eng::Quaternion::Identity() : eng::Quaternion::Euler(-90, 0, 0);
         eng::SceneObject ob = Place(templ, hit.point, turn);
@@ -195,6 +199,7 @@ void createCube::StepProps2() {
     }
 
     if (n >= kGroundFirst && n <= kGroundLast && hit.gameObject().layer() != kGroundLayer) return;
+    if (!SceneBudget::CanPlace(engine(), templ)) return;
     eng::SceneObject ob = Place(templ, {hit.point.x, hit.point.y + height, hit.point.z});
     if (n == kLeaningRow) {
         if (HitTag("Conveyor")) {

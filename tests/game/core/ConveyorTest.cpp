@@ -10,10 +10,10 @@
 
 #include "engine_api/Graphics.h"
 #include "engine_api/Physics.h"
-#include "support/GameRunSupport.h"
 #include "game/core/Conveyor.h"
 #include "game/core/ConveyorPlacement.h"
 #include "game/core/Roller.h"
+#include "support/GameRunSupport.h"
 
 namespace {
 
