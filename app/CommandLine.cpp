@@ -80,12 +80,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
         }
         if (opt == "--help" || opt == "-h") {
             cl.help = true;
-        } else if (opt == "--headless" || opt == "--report-objects") {
+        } else if (opt == "--headless" || opt == "--report-objects" || opt == "--frame-times") {
             if (value) {
                 r.error = "option " + opt + " takes no value";
                 return r;
             }
-            (opt == "--headless" ? cl.config.headless : cl.config.reportObjects) = true;
+            (opt == "--headless"         ? cl.config.headless
+             : opt == "--report-objects" ? cl.config.reportObjects
+                                         : cl.config.frameTimes) = true;
         } else if (TakesValue(opt)) {
             if (!value) {
                 if (i + 1 >= args.size()) {
@@ -141,6 +143,8 @@ A physics destruction sandbox. Without options it opens a window on the title sc
                       FRAME counts from 1 (the first frame)
   --report FILE|-     at exit, write a JSON report of the game state (- for standard output)
   --report-objects    add every active root object to reports
+  --frame-times       add frameTimes to reports: frames, meanMs, p99Ms, worstMs of each frame's
+                      wall-clock work (differs run to run, unlike the rest of the report)
   --screenshot FILE   at exit, write a PNG of the last frame (needs a window or SDL's offscreen
                       video driver: SDL_VIDEODRIVER=offscreen)
   --help              show this text and exit

@@ -24,6 +24,9 @@ struct AppConfig {
     std::vector<ScriptEvent> script;
     /// Reports written by the script list every root object.
     bool reportObjects = false;
+    /// Measure each frame's wall-clock work and add the summary (frameTimes) to reports. Off by
+    /// default: timings differ run to run, and reports are meant to be identical for the same input.
+    bool frameTimes = false;
 };
 
 }  // namespace eng

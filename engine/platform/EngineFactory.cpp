@@ -5,6 +5,7 @@
 #include "engine/audio/InstallAudio.h"
 #include "engine/core/EngineAccess.h"
 #include "engine/physics/InstallPhysics.h"
+#include "engine/platform/FrameTimeSystem.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/InstallGraphics.h"
@@ -31,6 +32,8 @@ EngineOptions OptionsFor(const AppConfig& config, bool headless) {
 /// The engine with every system, or nullptr when a window was asked for and could not be opened.
 std::unique_ptr<Engine> Build(const AppConfig& config, bool headless) {
     auto engine = std::make_unique<Engine>(OptionsFor(config, headless));
+    // First, so that its frame starts before any other system's work.
+    if (config.frameTimes) EngineAccess::AddSystem(*engine, std::make_unique<FrameTimeSystem>());
     // Input first: every later system reads this frame's input in its own hooks.
     auto inputOwner = std::make_unique<InputSystem>(
         Vector2{static_cast<float>(config.width), static_cast<float>(config.height)});

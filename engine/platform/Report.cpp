@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/core/EngineAccess.h"
+#include "engine/platform/FrameTimeSystem.h"
 #include "engine/platform/JsonWriter.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Physics.h"
@@ -134,6 +136,21 @@ std::string Report::Build(Engine& engine, bool withObjects) {
     WriteCounts(w, byTag);
     w.Key("countsByName");
     WriteCounts(w, byName);
+    // Wall-clock work per frame so far, when the engine measures it (engines built by CreateEngine).
+    if (const auto* timer = EngineAccess::FindSystem<FrameTimeSystem>(engine)) {
+        FrameTimeSummary s = timer->Summary();
+        w.Key("frameTimes");
+        w.BeginObject();
+        w.Key("frames");
+        w.Int(s.frames);
+        w.Key("meanMs");
+        w.Double(s.meanMs);
+        w.Key("p99Ms");
+        w.Double(s.p99Ms);
+        w.Key("worstMs");
+        w.Double(s.worstMs);
+        w.EndObject();
+    }
     w.Key("ui");
     w.BeginArray();
     for (const Ui::Pressable& p : engine.ui().Pressables()) {

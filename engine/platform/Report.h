@@ -1,7 +1,8 @@
 #pragma once
 // The run report: one JSON object describing the engine's state, for tests and tools. Keys, in
 // order: frame, time, unscaledTime, timeScale, gravity, fixedDeltaTime, scene, statics, settings,
-// camera, countsByTag, countsByName, ui and, when asked for, objects.
+// camera, countsByTag, countsByName, frameTimes (frames, meanMs, p99Ms, worstMs: wall-clock work per
+// frame, when the engine measures it), ui and, when asked for, objects.
 
 #include <string>
 

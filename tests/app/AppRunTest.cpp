@@ -36,6 +36,26 @@ TEST(AppRun, ReportHasEveryKey) {
         EXPECT_NE(rep.find(std::string("\n  \"") + key + "\": "), std::string::npos) << key << "\n" << rep;
     EXPECT_NE(rep.find("\"fixedDeltaTime\": "), std::string::npos);
     EXPECT_NE(rep.find("\"scene\": \"title\""), std::string::npos) << rep;
+    // Wall-clock frame times only on request, so that reports stay identical run to run.
+    EXPECT_EQ(rep.find("frameTimes"), std::string::npos);
+}
+
+TEST(AppRun, FrameTimesSummariseEveryFrameOnRequest) {
+    auto dir = apptest::TempDir();
+    auto r =
+        apptest::RunSandbox(dir, "--headless --data-dir data --frames 12 --frame-times --report rep.json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string rep = apptest::ReadFile(dir / "rep.json");
+    auto number = [&](const std::string& key) {
+        size_t at = rep.find("\"" + key + "\": ");
+        return at == std::string::npos ? -1.0 : std::stod(rep.substr(at + key.size() + 4));
+    };
+    EXPECT_EQ(number("frames"), 12) << rep;
+    double mean = number("meanMs"), p99 = number("p99Ms"), worst = number("worstMs");
+    EXPECT_GT(mean, 0);
+    EXPECT_LE(mean, worst);
+    EXPECT_LE(p99, worst);
+    EXPECT_GT(p99, 0);
 }
 
 TEST(AppRun, SameSeedStepAndScriptGiveIdenticalReports) {
