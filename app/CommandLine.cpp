@@ -130,6 +130,7 @@ A physics destruction sandbox. Without options it opens a window on the title sc
   --script FILE       scripted input, one event per line: FRAME VERB ARGS...  (# at the start of a
                       line or after a blank, outside quotes, starts a comment)
                         down X Y | move X Y | up          primary pointer, pixels from top-left
+                        wheel DY                          mouse wheel notches (DY > 0 scrolls up)
                         touch ID down|move|up X Y         a finger
                         key NAME                          press, release on the next frame
                         keydown NAME | keyup NAME         hold or release a key

@@ -48,6 +48,9 @@ class Input {
     virtual std::string inputString() const = 0;
     /// Screen size in pixels.
     virtual Vector2 screenSize() const = 0;
+    /// Mouse wheel turned this frame, in notches (y > 0 away from the player, x > 0 to the right);
+    /// zero when the wheel did not move or there is none.
+    virtual Vector2 mouseScrollDelta() const { return {}; }
 };
 
 }  // namespace eng

@@ -56,6 +56,7 @@ Vector2 InputSystem::Joystick(const std::string& name) const {
 void InputSystem::BeginFrame(Engine& engine) {
     down_.fill(false);
     up_.fill(false);
+    scroll_ = {};
     keysDown_.clear();
     keysUp_.clear();
     text_.clear();

@@ -43,6 +43,7 @@ class InputSystem : public EngineSystem, public Input {
     void SetJoystick(const std::string& name, Vector2 value) override { sticks_[name] = value; }
     std::string inputString() const override { return text_; }
     Vector2 screenSize() const override { return screen_; }
+    Vector2 mouseScrollDelta() const override { return scroll_; }
 
     // --- EngineSystem ---
     /// Ends last frame's edges (down/up, touch phases, typed text), then reads SDL events when a
@@ -54,6 +55,8 @@ class InputSystem : public EngineSystem, public Input {
     void FeedButtonDown(int button, Vector2 position);
     void FeedButtonUp(int button);
     void FeedPointerMove(Vector2 position);
+    /// Wheel notches turned this frame (adds up when fed several times in one frame).
+    void FeedScroll(Vector2 notches) { scroll_ = scroll_ + notches; }
     /// A finger event; the first finger down also drives the primary pointer while no button is held.
     void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);
     void FeedKeyDown(const std::string& key);
@@ -71,6 +74,7 @@ class InputSystem : public EngineSystem, public Input {
   private:
     static constexpr int kButtons = 3;
     Vector2 screen_;
+    Vector2 scroll_;
     Vector2 pointer_;
     std::array<bool, kButtons> held_{}, down_{}, up_{};
     std::vector<Touch> touches_;

@@ -22,6 +22,7 @@ enum class ScriptVerb {
     Set,         ///< set NAME VALUE
     Screenshot,  ///< screenshot FILE
     Report,      ///< report FILE
+    Wheel,       ///< wheel DY: mouse wheel notches this frame (DY > 0 away from the player)
 };
 
 struct ScriptEvent {

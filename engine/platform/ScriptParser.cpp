@@ -108,6 +108,12 @@ std::string ParseLine(const std::vector<std::string_view>& w, std::string_view r
         if (auto e = count(2, "X Y"); !e.empty()) return e;
         return point(2, ev.point);
     }
+    if (verb == "wheel") {
+        ev.verb = ScriptVerb::Wheel;
+        if (auto e = count(1, "DY"); !e.empty()) return e;
+        if (!ParseFloat(w[2], ev.point.y)) return "'wheel': '" + std::string(w[2]) + "' is not a number";
+        return {};
+    }
     if (verb == "up") {
         ev.verb = ScriptVerb::PointerUp;
         return count(0, "no arguments");

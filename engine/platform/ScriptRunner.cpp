@@ -48,6 +48,9 @@ void ScriptRunner::Apply(Engine& engine, InputSystem& input, const ScriptEvent& 
         case ScriptVerb::PointerDown:
             input.FeedButtonDown(0, ev.point);
             break;
+        case ScriptVerb::Wheel:
+            input.FeedScroll({0, ev.point.y});
+            break;
         case ScriptVerb::PointerMove:
             input.FeedPointerMove(ev.point);
             break;

@@ -99,6 +99,10 @@ void SdlInputSource::Handle(Engine& engine, InputSystem& input, const SDL_Event&
             input.FeedButtonDown(ButtonIndex(e.button.button),
                                  ToScreen(input, e.button.windowID, e.button.x, e.button.y));
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            input.FeedScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+            break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             input.FeedPointerMove(ToScreen(input, e.button.windowID, e.button.x, e.button.y));
