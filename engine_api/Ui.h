@@ -55,6 +55,13 @@ class Canvas : public ComponentT<Canvas> {
     int sortingOrder = 0;
 };
 
+/// Clips the drawing and the pointer of this element's children to its rectangle (a scrolling list's
+/// viewport). A child wholly outside is neither drawn, nor hit, nor found by name.
+class RectMask : public ComponentT<RectMask> {
+  public:
+    RectMask() { receivesUpdates_ = false; }
+};
+
 /// Engine-wide interface services.
 class Ui {
   public:

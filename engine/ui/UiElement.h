@@ -18,8 +18,12 @@ struct UiElement {
     int canvas = 0;
     /// Takes the pointer: a raycast-target image or text, a selectable or a joystick.
     bool takesPointer = false;
-    /// Not drawn and not hit: the check mark of a toggle that is off, and its children.
+    /// Not drawn and not hit: the check mark of a toggle that is off, and its children; an element
+    /// wholly outside the RectMask of an ancestor.
     bool hidden = false;
+    /// Whether an ancestor carries a RectMask; drawing and hits are then limited to `clip`.
+    bool clipped = false;
+    Rect clip;
 };
 
 }  // namespace eng

@@ -9,6 +9,13 @@
 namespace eng {
 
 namespace {
+
+// The overlap of two rectangles; zero width or height when they do not overlap.
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 // What layout needs from an object's components, read in one pass.
 struct Parts {
     RectTransform* rect = nullptr;
@@ -69,13 +76,28 @@ void UiLayout::Build(const std::vector<SceneObject>& canvases, Vector2 screen) {
         Parts parts = ReadParts(o);
         if (parts.toggle && !parts.toggle->isOn() && parts.toggle->graphic)
             offToggles.push_back(parts.toggle->graphic);
-        elements_.push_back({o, Rect{0, 0, screen.x, screen.y}, {s, s}, -1, self, parts.takesPointer, false});
+        elements_.push_back({o, Rect{0, 0, screen.x, screen.y}, {s, s}, -1, self, parts.takesPointer, false, false, {}});
         for (int i = 0; i < o.childCount(); ++i)
             AddSubtree(o.GetChild(i), self, self, 0, 0, screen.x, screen.y, {s, s}, screen.y, offToggles);
     }
     // A toggle's check mark shows only while the toggle is on.
     for (SceneObject mark : offToggles)
         if (int g = IndexOf(mark); g >= 0) elements_[g].hidden = true;
+    // Masks: each element inherits its parent's clip, narrowed by the parent's rectangle when the
+    // parent carries a RectMask. Parents come before their children in the list.
+    for (UiElement& e : elements_) {
+        if (e.parent < 0) continue;
+        const UiElement& p = elements_[e.parent];
+        e.clipped = p.clipped;
+        e.clip = p.clip;
+        if (p.object.GetComponent<RectMask>()) {
+            e.clip = p.clipped ? Intersect(p.clip, p.rect) : p.rect;
+            e.clipped = true;
+        }
+        if (e.clipped && (e.clip.width <= 0 || e.clip.height <= 0 || Intersect(e.clip, e.rect).width <= 0 ||
+                          Intersect(e.clip, e.rect).height <= 0))
+            e.hidden = true;
+    }
     for (UiElement& e : elements_)
         if (e.parent >= 0 && elements_[e.parent].hidden) e.hidden = true;
 }
@@ -103,7 +125,7 @@ void UiLayout::AddSubtree(SceneObject o, int parent, int canvas, float upX, floa
     }
     int self = static_cast<int>(elements_.size());
     Rect r{minX, screenH - (minY + sh), sw, sh};
-    elements_.push_back({o, r, childScale, parent, canvas, parts.takesPointer, false});
+    elements_.push_back({o, r, childScale, parent, canvas, parts.takesPointer, false, false, {}});
     for (int i = 0; i < o.childCount(); ++i)
         AddSubtree(o.GetChild(i), self, canvas, minX, minY, sw, sh, childScale, screenH, offToggles);
 }
@@ -125,7 +147,8 @@ std::vector<int> UiLayout::HitAll(Vector2 p) const {
     std::vector<int> out;
     for (size_t i = elements_.size(); i-- > 0;) {
         const UiElement& e = elements_[i];
-        if (e.takesPointer && !e.hidden && e.rect.Contains(p)) out.push_back(static_cast<int>(i));
+        if (e.takesPointer && !e.hidden && e.rect.Contains(p) && (!e.clipped || e.clip.Contains(p)))
+            out.push_back(static_cast<int>(i));
     }
     return out;
 }

@@ -250,8 +250,12 @@ void PaintInterface(const UiLayout& layout, const std::vector<GuiCommand>& gui, 
             SceneObject target = sel->targetGraphic ? sel->targetGraphic.gameObject() : e.object;
             tints.emplace_back(target, StateTint(*sel));
         }
-    for (const UiElement& e : layout.elements())
-        if (!e.hidden) PaintElement(p, e, tints, focused, time, textures);
+    for (const UiElement& e : layout.elements()) {
+        if (e.hidden) continue;
+        if (e.clipped) p.Clip(e.clip);
+        PaintElement(p, e, tints, focused, time, textures);
+        if (e.clipped) p.PopClip();
+    }
     // The immediate-mode pass is laid out in interface units of a 720-unit-high screen, like the
     // canvases, so boxes and labels keep their proportions at any resolution. Labels set their lines
     // one font size apart, so that a box sized by line count holds its lines.
