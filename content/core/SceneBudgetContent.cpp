@@ -15,12 +15,13 @@ namespace content {
 namespace {
 
 // Most bodies in the physics world per quality level, indexed by the stored "QUALITY" value
-// (0 ultra-low, 1 low, 2 high, 3 lowest). Measured with BM_BodyCost (bench/flood_bench.cpp) on the
-// shared two-core build machine: a pile of 5x5 blocks dropped on one spot, every body awake, costs a
-// mean frame of about 40 ms at 2,000 bodies on the low and high levels (high solves with more
-// iterations) and 100 ms or more at 3,000; the lowest level, with its long physics step, reaches that
-// cost at about 4,000. Each budget is the count at which that worst case stays near 50 ms a frame.
-constexpr int kBodyBudget[4] = {2500, 2500, 2000, 3500};
+// (0 ultra-low, 1 low, 2 high, 3 lowest). Measured with bench/flood_bench.cpp on the shared build
+// machine: a pile of 5x5 blocks dropped on one spot, every body awake, costs a mean frame of about
+// 40 ms at 2,000 bodies on the low levels and 100 ms or more at 3,000 (BM_BodyCost); the high level
+// solves with more iterations and costs that at about 1,500; the lowest level, with its long physics
+// step, at about 3,000. Sixty seconds of 5x5 presses under the 2,500 first tried still gave a median
+// frame of 56 ms (BM_Flood), so each budget sits at the count where that worst case stays near 40 ms.
+constexpr int kBodyBudget[4] = {2000, 2000, 1500, 3000};
 // Most explosives (missiles, bombs, blasts) and explosion effects live at once: enough for a screen
 // full of blasts, few enough that their overlap queries and visuals stay a small part of a frame.
 constexpr int kExplosiveCap = 60;
