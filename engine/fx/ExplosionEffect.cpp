@@ -11,7 +11,7 @@ namespace eng {
 
 namespace {
 
-constexpr float kFlashTime = 0.3f;
+constexpr float kFlashTime = 0.45f;
 constexpr float kRingTime = 0.4f;
 constexpr int kRingPoints = 40;
 
@@ -195,7 +195,9 @@ void ExplosionEffect::UpdateRing() {
         line->SetPosition(i, c + Vector3{std::cos(a) * r, 0, std::sin(a) * r});
     }
     line->width = ringReach_ * (0.12f * (1 - k) + 0.03f);
-    line->color = {1, 0.93f, 0.8f, 0.55f * (1 - k)};
+    // A dusty pale ring by day; under the night sky it is only faintly lit.
+    const float strength = engine().graphics().sky() == SkyKind::Night ? 0.22f : 0.55f;
+    line->color = {1, 0.93f, 0.8f, strength * (1 - k)};
 }
 
 void ExplosionEffect::Update() {
