@@ -217,7 +217,7 @@ void BuildTankCanvas(eng::Engine& e, eng::Ref<game::createCube> controller) {
     canvasTank.AddComponent<eng::RectTransform>()->Stretch();
     auto canvas = canvasTank.AddComponent<eng::Canvas>();
     canvas->sortingOrder = 5;
-    MakeButton(e, canvasTank, "ReturnTank", "EXIT TANK", {{1, 1}, {-20, -90}, {200, 60}},
+    MakeButton(e, canvasTank, "ReturnTank", "EXIT TANK", {{0.5f, 1}, {0, -90}, {200, 60}},
                [controller] {
                    if (controller) controller->ReturnTankMode();
                },
