@@ -23,8 +23,9 @@ namespace {
 // frame of 56 ms (BM_Flood), so each budget sits at the count where that worst case stays near 40 ms.
 constexpr int kBodyBudget[4] = {2000, 2000, 1500, 3000};
 // Most explosives (missiles, bombs, blasts) and explosion effects live at once: enough for a screen
-// full of blasts, few enough that their overlap queries and visuals stay a small part of a frame.
-constexpr int kExplosiveCap = 60;
+// full of blasts. Sixty seconds of missile presses every millisecond (BM_Flood) gave a worst frame of
+// 175 ms with 60 and of 31 ms with 30, the blasts' debris and sparks being most of the cost.
+constexpr int kExplosiveCap = 30;
 
 }  // namespace
 
