@@ -1,9 +1,11 @@
-// Blast cost: the frame in which one blast reaches 2,000 resting bodies and the 60 frames after it,
-// against an ordinary frame of the same scene; and one blast taking apart a 500-piece structure.
-// Headless engine with real physics, the game's physics settings (step 0.01 s, gravity -100).
-// The 2,000-body case also runs the same scene and frame pattern on raw Bullet (raw_* counters): what a
-// frame costs when Bullet alone wakes and solves the same 2,000 bodies, with no engine around it.
-
+// Blast cost: the frame in which one blast reaches a resting pile of 2,000 cubes and the 60 frames
+// after it, against an ordinary frame of the same scene; and one blast taking apart a 500-piece
+// structure.
+// The 2,000-cube case runs at the game's default quality: fixed steps of 0.03 s with 30 solver
+// iterations, gravity -100, frames of 1/60 s. The pile touches: 20 x 20 columns of 5 cubes, side by
+// side with 1 cm gaps, settled until it sleeps. The same pile, frames and push run on raw Bullet
+// (raw_* counters); Bullet alone never lets a pile this size sleep, so its cubes are put to sleep by
+// hand before its blast, as the engine's are by its own sleeping.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -29,13 +31,18 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+constexpr float kGameStep = 0.03f;
+constexpr int kGameIterations = 30;
+
 std::unique_ptr<eng::Engine> MakeEngine() {
     eng::EngineOptions o;
     o.dataDir = (std::filesystem::temp_directory_path() / "sandbox_explosion_bench").string();
+    o.fixedFrameTime = 1.0 / 60.0;  // frames of 1/60 s whatever the machine's speed, as in the raw scene
     auto e = std::make_unique<eng::Engine>(o);
     e->log().SetEcho(false);
     eng::InstallPhysics(*e);
-    e->time().SetFixedDeltaTime(0.01f);
+    e->time().SetFixedDeltaTime(kGameStep);
+    e->physics().SetSolverIterations(kGameIterations);
     e->physics().SetGravity({0, -100, 0});
     game::GlobalVariables::isShakeCamera = false;
     eng::SceneObject floor = e->CreateObject("Floor");
@@ -64,15 +71,18 @@ double FrameMs(eng::Engine& e) {
 
 constexpr int kRestingBodies = 2000;
 
+// Columns of five touching cubes on a 20 x 20 footprint.
 eng::Vector3 RestingBoxPosition(int i) {
-    return {static_cast<float>(i % 45) * 1.5f - 33, 0.5f, static_cast<float>(i / 45) * 1.5f - 33};
+    const int column = i / 5, level = i % 5;
+    return {static_cast<float>(column % 20) * 1.01f - 10, 0.5f + 1.001f * static_cast<float>(level),
+            static_cast<float>(column / 20) * 1.01f - 10};
 }
 
-// The same floor and boxes in a bare Bullet world with the engine's settings (10 solver iterations,
+// The same floor and boxes in a bare Bullet world with the same settings (30 solver iterations,
 // friction 0.6, the rigid body's default angular drag as Bullet damping), stepped the way the engine
-// steps: frames of 1/60 s, fixed steps of 0.01 s taken from an accumulator.
+// steps: frames of 1/60 s, fixed steps of 0.03 s taken from an accumulator.
 struct RawRestingScene {
-    static constexpr float kStep = 0.01f;
+    static constexpr float kStep = kGameStep;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -97,7 +107,7 @@ struct RawRestingScene {
     }
     RawRestingScene() {
         world.setGravity(btVector3(0, -100, 0));
-        world.getSolverInfo().m_numIterations = 10;
+        world.getSolverInfo().m_numIterations = kGameIterations;
         Add(0, &floorShape, btVector3(0, -0.5f, 0));
         for (int i = 0; i < kRestingBodies; ++i) {
             eng::Vector3 p = RestingBoxPosition(i);
@@ -112,6 +122,13 @@ struct RawRestingScene {
         while (accumulator >= kStep - 1e-9) {
             world.stepSimulation(kStep, 0, kStep);
             accumulator -= kStep;
+        }
+    }
+    void SleepAll() {
+        for (size_t i = 1; i < bodies.size(); ++i) {
+            bodies[i]->setLinearVelocity(btVector3(0, 0, 0));
+            bodies[i]->setAngularVelocity(btVector3(0, 0, 0));
+            bodies[i]->setActivationState(ISLAND_SLEEPING);
         }
     }
     // The blast's push: an impulse from the centre lowered by the upwards bias, scaled by the falloff.
@@ -135,26 +152,49 @@ double RawFrameMs(RawRestingScene& s) {
 }
 
 void BM_BlastReaches2000RestingBodies(benchmark::State& state) {
-    double ordinary = 0, blast = 0, work = 0, after = 0, afterWorst = 0, rawOrdinary = 0, rawBlast = 0;
+    double ordinary = 0, blast = 0, work = 0, after = 0, afterWorst = 0, rawOrdinary = 0, rawBlast = 0,
+           rawAfter = 0, settled = 0;
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto e = MakeEngine();
+        std::vector<eng::Ref<eng::Rigidbody>> boxes;
         for (int i = 0; i < kRestingBodies; ++i) {
             eng::SceneObject box = e->CreateObject("Box");
             box.SetPosition(RestingBoxPosition(i));
             box.AddComponent<eng::BoxCollider>();
-            box.AddComponent<eng::Rigidbody>();
+            boxes.push_back(box.AddComponent<eng::Rigidbody>());
         }
-        for (int i = 0; i < 120; ++i) e->RunFrame();  // settle and fall asleep
-        double sum = 0;
-        for (int i = 0; i < 30; ++i) sum += FrameMs(*e);
+        // Settle until the whole pile sleeps (at most 20 s); the raw pile settles as long, then sleeps by
+        // hand. settle_s is the time until 95% slept.
+        int settleFrames = 0, at95 = -1;
+        for (; settleFrames < 1200; ++settleFrames) {
+            e->RunFrame();
+            if (settleFrames % 15 != 14) continue;
+            int sleeping = 0;
+            for (auto& rb : boxes) sleeping += rb->IsSleeping() ? 1 : 0;
+            if (at95 < 0 && sleeping >= kRestingBodies * 95 / 100) at95 = settleFrames;
+            if (sleeping == kRestingBodies) break;
+        }
+        settled += (at95 < 0 ? 1200 : at95) / 60.0;
+        auto raw = std::make_unique<RawRestingScene>();
+        for (int i = 0; i <= settleFrames; ++i) raw->Frame();
+        raw->SleepAll();
+        raw->Frame();
+        // From here on the two scenes run frame by frame in turn, so both see the same machine.
+        double sum = 0, rawSum = 0;
+        for (int i = 0; i < 30; ++i) {
+            sum += FrameMs(*e);
+            rawSum += RawFrameMs(*raw);
+        }
         ordinary += sum / 30;
+        rawOrdinary += rawSum / 30;
         // The blast waits on its first frame; its work (queries, tag steps, forces) is then timed on its
         // own, and together with the frame that follows it makes the blast frame.
         auto force = AddBlast(*e, {0, 0, 0}, 60, 40);
         force->_explodeDelay = 1000;
         e->RunFrame();
+        raw->Frame();
         state.ResumeTiming();
         auto t0 = Clock::now();
         force->_explodeDelay = 0;
@@ -162,44 +202,42 @@ void BM_BlastReaches2000RestingBodies(benchmark::State& state) {
         double w = Ms(Clock::now() - t0);
         double b = w + FrameMs(*e);
         state.PauseTiming();
-        work += w;
-        blast += b;
-        double s = 0, worst = 0;
-        for (int i = 0; i < 60; ++i) {
-            double f = FrameMs(*e);
-            s += f;
-            worst = std::max(worst, f);
-        }
-        after += s / 60;
-        afterWorst = std::max(afterWorst, worst);
-        e.reset();
-        // The same frames on raw Bullet: settle, 30 ordinary frames, the frame the blast object is
-        // added in, then the push and the frame after it.
-        auto raw = std::make_unique<RawRestingScene>();
-        for (int i = 0; i < 120; ++i) raw->Frame();
-        double rawSum = 0;
-        for (int i = 0; i < 30; ++i) rawSum += RawFrameMs(*raw);
-        rawOrdinary += rawSum / 30;
-        raw->Frame();
         auto r0 = Clock::now();
         raw->Blast(btVector3(0, 0, 0), 60, 40, 2);
         raw->Frame();
         rawBlast += Ms(Clock::now() - r0);
+        work += w;
+        blast += b;
+        double s = 0, worst = 0, rawS = 0;
+        for (int i = 0; i < 60; ++i) {
+            double f = FrameMs(*e);
+            s += f;
+            worst = std::max(worst, f);
+            rawS += RawFrameMs(*raw);
+        }
+        after += s / 60;
+        rawAfter += rawS / 60;
+        afterWorst = std::max(afterWorst, worst);
+        e.reset();
         raw.reset();
         ++runs;
         state.ResumeTiming();
     }
+    state.counters["settle_s"] = settled / runs;
     state.counters["ordinary_ms"] = ordinary / runs;
+    state.counters["raw_ordinary_ms"] = rawOrdinary / runs;
+    state.counters["ordinary_vs_raw"] = ordinary / rawOrdinary;
     state.counters["blast_ms"] = blast / runs;
-    state.counters["blast_vs_ordinary"] = blast / ordinary;
     state.counters["blast_work_ms"] = work / runs;
+    state.counters["blast_vs_ordinary"] = blast / ordinary;
+    state.counters["raw_blast_ms"] = rawBlast / runs;
     state.counters["after60_avg_ms"] = after / runs;
     state.counters["after60_worst_ms"] = afterWorst;
-    state.counters["raw_ordinary_ms"] = rawOrdinary / runs;
-    state.counters["raw_blast_ms"] = rawBlast / runs;
-    state.counters["raw_blast_vs_ordinary"] = rawBlast / rawOrdinary;
+    state.counters["raw_after60_avg_ms"] = rawAfter / runs;
+    // The whole blast: its frame and the 60 after it, against the same on raw Bullet.
+    state.counters["blast61_vs_raw"] = (blast + 60 * after) / (rawBlast + 60 * rawAfter);
 }
-BENCHMARK(BM_BlastReaches2000RestingBodies)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BlastReaches2000RestingBodies)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 /// A 10 x 5 x 10 block of 500 bonded pieces; one blast at a corner (radius in range(0)) takes it apart.
 void BM_BlastDemolishes500PieceStructure(benchmark::State& state) {
