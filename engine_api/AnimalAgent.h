@@ -29,8 +29,10 @@ class HerdRegistry : public ComponentT<HerdRegistry> {
     std::vector<Ref<AnimalAgent>> agents;
 };
 
+/// A grazing herd animal that walks on the floor, flees from alarms, goes to food, and falls over dead.
 class AnimalAgent : public ComponentT<AnimalAgent> {
   public:
+    /// What the agent does now.
     enum class State { Graze, Walk, Flee, ToFood, Dying, Dead };
 
     /// Hit points left.
@@ -54,6 +56,7 @@ class AnimalAgent : public ComponentT<AnimalAgent> {
     /// listeners, and lets the agent die when the hit points reach 0 or less. Damage after death is
     /// ignored.
     void ApplyDamage(float amount);
+    /// True from the frame its hit points run out.
     bool isDead() const { return dead_; }
     /// Switches the agent's own handling off (no more steps, the "Collider" child's collider and body
     /// disabled) while its object stays shown.
@@ -65,6 +68,7 @@ class AnimalAgent : public ComponentT<AnimalAgent> {
     void GoToFood(SceneObject target);
     /// Runs away from `from` for fleeSeconds (living animals that are not eating). Ignored once dead.
     void Flee(Vector3 from);
+    /// The current state.
     State state() const { return state_; }
     /// The object the agent walks to, or none.
     SceneObject foodTarget() const { return food_; }
@@ -72,6 +76,7 @@ class AnimalAgent : public ComponentT<AnimalAgent> {
     /// Alarms every living agent within `radius` of `center`: each runs from it. Returns how many.
     static int Alarm(Engine& e, Vector3 center, float radius);
 
+    /// Settles on the ground and starts grazing / takes one step of the current state.
     void Start() override;
     void Update() override;
 

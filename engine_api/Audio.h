@@ -28,9 +28,11 @@ class AudioSource : public ComponentT<AudioSource> {
     bool loop = false;
     /// Plays the clip in Start.
     bool playOnAwake = false;
+    /// The source's volume, 0..1 (1 by default).
     float volume() const { return volume_; }
     /// Volume in [0, 1] (clamped); also scales this source's one-shots.
     void SetVolume(float v);
+    /// The playback rate (1 by default).
     float pitch() const { return pitch_; }
     /// Playback rate in [0, 8] (clamped); 0 holds the sound still.
     void SetPitch(float p);
@@ -43,7 +45,9 @@ class AudioSource : public ComponentT<AudioSource> {
     /// Plays a clip over whatever is playing, at volume * volumeScale and this source's pitch; an empty
     /// clip is ignored.
     void PlayOneShot(const AudioClip& c, float volumeScale = 1);
+    /// Plays the clip when playOnAwake is set.
     void Start() override;
+    /// Stops the clip (one-shots play to their end).
     void OnDisable() override;
 
   private:
@@ -59,7 +63,7 @@ class AudioSource : public ComponentT<AudioSource> {
     std::weak_ptr<AudioDevice> device_;
 };
 
-/// Engine-wide sound state.
+/// Engine-wide sound state (Engine::audio()); a silent stand-in answers without an audio system.
 class Audio {
   public:
     virtual ~Audio() = default;

@@ -17,6 +17,7 @@ struct AudioClipData;
 /// Storage format of a clip's samples.
 enum class SampleFormat { Float32, Int16 };
 
+/// A cheap handle to immutable decoded samples: copies share them, and they live while any copy does.
 class AudioClip {
   public:
     /// An empty clip: plays nothing, has zero length and compares equal to every other empty clip.
@@ -47,6 +48,7 @@ class AudioClip {
 
     /// True when the clip holds no samples.
     bool IsEmpty() const;
+    /// True when the clip holds samples.
     explicit operator bool() const { return !IsEmpty(); }
     /// Name given at creation (the file name for loaded clips); empty for an empty clip. Valid while this
     /// handle lives.

@@ -27,31 +27,42 @@ class Component {
     SceneObject gameObject() const { return object_; }
     /// The same object, named for transform work.
     SceneObject transform() const { return object_; }
+    /// The engine that owns the component (only call on a component that exists: inside its own calls
+    /// or through a Ref that is not none).
     Engine& engine() const { return *engine_; }
-    /// True while the component exists.
+    /// True while the component exists (false from its destruction on, and for a component that was
+    /// never added to an object).
     bool IsValid() const;
 
     /// Enabled components receive per-frame calls while their object is active in the hierarchy.
     bool enabled() const { return enabled_; }
+    /// Enables or disables; a change on an active object calls OnEnable or OnDisable at once.
     void SetEnabled(bool on);
     /// Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
     // --- calling moments (override what is needed) ---
-    /// Right after creation (or when the object first becomes active).
+    /// Right after creation (or when the object first becomes active); once per component.
     virtual void Awake() {}
+    /// Each time the component becomes enabled on an active object (right after Awake the first time).
     virtual void OnEnable() {}
+    /// Each time it stops being enabled and active (also before OnDestroy).
     virtual void OnDisable() {}
-    /// Once, before the first Update.
+    /// Once, before the first Update (components created during a frame get it before their first step).
     virtual void Start() {}
+    /// Once per frame while enabled and active, after the interface's pointer pass.
     virtual void Update() {}
     /// After every Update of the frame.
     virtual void LateUpdate() {}
     /// Once per fixed physics step, before the step.
     virtual void FixedUpdate() {}
+    /// Contacts of this object's colliders (or its body's) with another object: the first step they
+    /// touch, each step they stay touching, the step they part. The Collision is valid during the call.
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
+    /// The same for trigger overlaps; the argument is the other object's collider, valid during the call
+    /// only (keep a Ref, never the reference).
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
@@ -60,6 +71,8 @@ class Component {
     virtual void OnParticleCollision(SceneObject other) {}
     /// The immediate-mode interface pass (boxes and labels through engine().gui()).
     virtual void OnGUI() {}
+    /// When the component or its object is destroyed (at the frame's destruction phase or engine
+    /// teardown), if it ever had Awake; it still exists during the call.
     virtual void OnDestroy() {}
 
     /// A copy for template instantiation: every field value is copied, runtime links are not.
@@ -73,10 +86,14 @@ class Component {
     static constexpr unsigned kContactCallbacks = 1, kTriggerCallbacks = 2;
 
     // --- timed sequences ---
-    /// Starts a timed sequence owned by this component; `name` allows StopCoroutine(name).
+    /// Starts a timed sequence owned by this component, running it at once up to its first wait; `name`
+    /// allows StopCoroutine(name). Ignored (the sequence is dropped unrun) on an inactive object or a
+    /// component that no longer exists. The sequence ends with its owner's destruction.
     void StartCoroutine(Coroutine routine, std::string name = {});
-    /// Stops every sequence of this component started under `name`.
+    /// Stops every sequence of this component started under `name` (one that is running stops at its
+    /// next wait).
     void StopCoroutine(const std::string& name);
+    /// Stops every sequence of this component.
     void StopAllCoroutines();
 
   protected:
@@ -141,6 +158,7 @@ constexpr unsigned PhysicsCallbacksOf() {
 template <class Self, class Base = Component>
 class ComponentT : public Base {
   public:
+    /// A copy of this component as its own type, made by Self's copy constructor.
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
@@ -150,7 +168,9 @@ class ComponentT : public Base {
 namespace detail {
 /// Looks up a live component; nullptr when the index and generation no longer name one.
 Component* ResolveComponent(Engine* e, uint32_t index, uint32_t generation);
+/// Attaches `c` to `obj` (Awake and OnEnable run inside); the component, valid until the end of this call.
 Component* AddComponentRaw(SceneObject obj, std::unique_ptr<Component> c);
+/// Appends `obj` and its descendants, depth first (inactive ones only when asked).
 void CollectChildren(SceneObject obj, bool includeInactive, std::vector<SceneObject>& out);
 }  // namespace detail
 
@@ -159,6 +179,7 @@ void CollectChildren(SceneObject obj, bool includeInactive, std::vector<SceneObj
 template <class T>
 class Ref {
   public:
+    /// None.
     Ref() = default;
     Ref(std::nullptr_t) {}
     /// Makes a handle to `c`; none when `c` is nullptr.
@@ -183,14 +204,20 @@ class Ref {
         else
             return dynamic_cast<T*>(c);
     }
+    /// The component; a use on a destroyed one is a programmer's mistake, checked (aborts in a debug
+    /// build, logs and yields nullptr in a release build): test the handle first where it may be gone.
     T* operator->() const {
         T* p = get();
         ENG_CHECK(p, nullptr);  // use of a destroyed component
         return p;
     }
+    /// As operator->.
     T& operator*() const { return *operator->(); }
+    /// True while the component exists.
     explicit operator bool() const { return get() != nullptr; }
+    /// True when none.
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    /// Same live component, or both none.
     template <class U>
     bool operator==(const Ref<U>& o) const {
         bool a = get() != nullptr, b = o.get() != nullptr;

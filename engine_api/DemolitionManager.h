@@ -7,6 +7,7 @@
 
 namespace eng {
 
+/// Put one on any object of the scene; structures find it by type when they first need it.
 class DemolitionManager : public ComponentT<DemolitionManager> {
   public:
     DemolitionManager() { receivesUpdates_ = false; }

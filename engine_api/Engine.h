@@ -59,28 +59,44 @@ class CloneMap {
     std::vector<std::pair<SceneObject, SceneObject>> pairs;
 };
 
+/// Owns every scene object, component, template and subsystem; there is no global engine. The
+/// references its accessors return live as long as the engine. Not thread-safe.
 class Engine {
   public:
+    /// A core engine with silent stand-ins for every subsystem (systems are installed afterwards);
+    /// creates the data directory (logged when it cannot) and reads the persisted settings from it.
     explicit Engine(EngineOptions options);
+    /// Destroys every object (OnDisable and OnDestroy run) and then the systems.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    /// The options it was made with.
     const EngineOptions& options() const { return options_; }
+    /// The clocks.
     Time& time() { return time_; }
+    /// The seeded random generator.
     Random& random() { return random_; }
+    /// The debug log.
     Log& log() { return log_; }
+    /// Persisted integer and float settings.
     Settings& settings() { return *settings_; }
+    /// The build list, scene loads and load notifications.
     SceneManager& scenes() { return scenes_; }
     /// Physics queries and world settings (a null implementation until a physics system is added).
     Physics& physics();
+    /// Pointer, touches, keys and joysticks (a stand-in that reports nothing until an input system is
+    /// added).
     Input& input();
+    /// Sound settings and the listener (silent without an audio system).
     Audio& audio();
+    /// Rendering state (a stand-in that draws nothing without a graphics system).
     Graphics& graphics();
     /// The immediate-mode pass (boxes, labels) used from OnGUI.
     Gui& gui();
     /// Retained interface widgets: pointer-over-interface test, pressing by name.
     Ui& ui();
+    /// Where settings, saves and screenshots go.
     const std::string& dataDir() const { return options_.dataDir; }
     /// Values the game adds to the run report.
     ReportStatics& reportStatics() { return reportStatics_; }
@@ -96,34 +112,40 @@ class Engine {
     SceneObject CreateTemplateChild(std::string name, SceneObject parent);
     /// The template registered under `name`, or none.
     SceneObject FindTemplate(std::string_view name) const;
+    /// Names of every registered template, in no set order.
     std::vector<std::string> TemplateNames() const;
     /// Copies an object or template with its whole hierarchy and every component's field values. The
     /// copy's root is named after the original plus "(Clone)". None when `original` is none.
     SceneObject Instantiate(SceneObject original, SceneObject parent = {});
+    /// Instantiate with the copy's root placed at `position` and `rotation` (world space).
     SceneObject Instantiate(SceneObject original, Vector3 position, Quaternion rotation,
                             SceneObject parent = {});
     /// Instantiates the template registered under `name`; none (and a log line) when unknown.
     SceneObject Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation);
-    /// Destroys the object and its children at the end of the frame (or after `delay` game seconds).
+    /// Destroys the object and its children at the end of the frame (or after `delay` game seconds);
+    /// without a delay finds and queries skip them from now on. None, or an object of another engine,
+    /// is ignored; destroying twice is harmless.
     void Destroy(SceneObject obj, float delay = 0);
-    /// Destroys one component at the end of the frame.
+    /// Destroys one component at the end of the frame (or after `delay` game seconds); a null or
+    /// destroyed component is ignored. `c` need only be valid during this call.
     void Destroy(Component* c, float delay = 0);
-    /// Destroys at once (only outside per-frame calls: tests, tools).
+    /// Destroys at once (only outside per-frame calls: tests, tools); none is ignored.
     void DestroyImmediate(SceneObject obj);
-    /// Keeps a root object (and its children) alive across scene loads.
+    /// Keeps the object's root (and all below it) alive across scene loads; none is ignored.
     void DontDestroyOnLoad(SceneObject obj);
 
+    // Finds skip templates and objects being destroyed, and list in slot order (not creation order).
     /// The first active object with this name, or none.
     SceneObject Find(std::string_view name) const;
     /// The first active object with this tag, or none.
     SceneObject FindWithTag(std::string_view tag) const;
     /// Every active object with this tag.
     std::vector<SceneObject> FindGameObjectsWithTag(std::string_view tag) const;
-    /// Every live scene object (not templates), active or not.
+    /// Every live scene object (not templates, not being destroyed), active or not.
     std::vector<SceneObject> AllObjects() const;
     /// Every active root object.
     std::vector<SceneObject> RootObjects() const;
-    /// Every enabled component of type T on active objects.
+    /// Every component of type T (or derived) on active objects, enabled or not.
     template <class T>
     std::vector<Ref<T>> FindObjectsOfType() const {
         std::vector<Ref<T>> out;
@@ -132,6 +154,7 @@ class Engine {
                 for (auto& r : o.GetComponents<T>()) out.push_back(r);
         return out;
     }
+    /// The first of FindObjectsOfType, or none.
     template <class T>
     Ref<T> FindObjectOfType() const {
         for (SceneObject o : AllObjects())
@@ -148,6 +171,7 @@ class Engine {
     void RunFrame();
     /// Requests the frame loop of the app to stop after this frame.
     void Quit() { quitRequested_ = true; }
+    /// True once Quit was called.
     bool quitRequested() const { return quitRequested_; }
 
     /// Most physics steps one frame may run; the rest of a slow frame is dropped.

@@ -8,12 +8,16 @@
 
 namespace eng {
 
+/// Look of one immediate-mode element.
 struct GuiStyle {
+    /// Glyph height in screen pixels.
     float fontSize = 18;
     Color textColor = Color::White();
+    /// Fill of a Box (Labels have none).
     Color background{0, 0, 0, 0.5f};
 };
 
+/// Engine::gui(): call only from OnGUI; what is drawn lasts this frame (nothing is drawn without a window).
 class Gui {
   public:
     virtual ~Gui() = default;

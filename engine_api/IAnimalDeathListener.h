@@ -5,6 +5,7 @@ namespace eng {
 
 class AnimalAgent;
 
+/// Found by type on the agent's object; the agent passed is valid during the call only.
 class IAnimalDeathListener {
   public:
     virtual ~IAnimalDeathListener() = default;

@@ -41,16 +41,22 @@ struct ParticleColorKey {
 
 /// One live particle, in world space.
 struct Particle {
+    /// World units and units per second.
     Vector3 position;
     Vector3 velocity;
+    /// Seconds lived, and seconds it lives in all (it dies when age reaches lifetime).
     float age = 0;
     float lifetime = 1;
+    /// Billboard edge at birth (world units), before sizeAtStart..sizeAtEnd.
     float startSize = 1;
+    /// Spin angle (degrees) and its rate (degrees per second).
     float rotation = 0;
     float angularSpeed = 0;
+    /// Colour at birth, before colorOverLifetime.
     Color startColor = Color::White();
 };
 
+/// Emits and simulates particles on game time (frozen at time scale 0) and draws them as billboards.
 class ParticleSystem : public ComponentT<ParticleSystem> {
   public:
     // --- main ---
@@ -124,9 +130,11 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
     void EmitParticle(Vector3 position, Vector3 velocity);
     /// Removes every live particle.
     void Clear();
+    /// True between Play and the end of emission (never ends while looping) or Stop.
     bool isPlaying() const { return playing_; }
     /// True while playing or while particles are alive.
     bool IsAlive() const { return playing_ || !particles_.empty(); }
+    /// Live particles now.
     int particleCount() const { return static_cast<int>(particles_.size()); }
     /// The live particles. Valid until the next simulation step; do not store.
     const std::vector<Particle>& particles() const { return particles_; }
@@ -146,8 +154,11 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
     /// The billboards of the live particles (for drawing).
     void AppendBillboards(std::vector<Billboard>& out) const;
 
+    /// Plays when playOnAwake is set.
     void Start() override;
+    /// Simulates the frame's game time; removes the object when destroyOnFinish says so.
     void Update() override;
+    /// Hands the frame's billboards to the renderer (nothing without a GL context).
     void LateUpdate() override;
 
   private:

@@ -9,6 +9,7 @@ namespace eng {
 
 class Engine;
 
+/// One reading of the process's memory figures (a copy).
 struct MemoryStats {
     /// Pages of this process held in RAM, in bytes (0 when the system does not say).
     int64_t residentBytes = 0;

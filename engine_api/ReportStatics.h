@@ -10,9 +10,12 @@
 
 namespace eng {
 
+/// One per engine (Engine::reportStatics()): the game registers its shared values once per engine.
 class ReportStatics {
   public:
+    /// One reported value: written as a JSON number, boolean or string.
     using Value = std::variant<int64_t, double, bool, std::string>;
+    /// Called when the report is written (it must stay callable as long as the engine).
     using Provider = std::function<Value()>;
     /// Adds or replaces the provider for `name`.
     void Add(const std::string& name, Provider p) {

@@ -24,9 +24,11 @@ enum class DemolitionObjectType {
     ConnectedCluster,
 };
 
+/// Sits on the structure's root, next to its Rigidbody.
 class RigidDemolition : public ComponentT<RigidDemolition> {
   public:
     RigidDemolition() { receivesUpdates_ = false; }
+    /// How demolition treats this object.
     DemolitionObjectType objectType = DemolitionObjectType::ConnectedCluster;
     /// Mass of one piece; a cluster weighs the sum of its pieces.
     float pieceMass = 1;
@@ -38,6 +40,7 @@ class RigidDemolition : public ComponentT<RigidDemolition> {
     int DemolishConnectedCluster(const std::vector<Ref<Collider>>& detach);
     /// Pieces still bonded to this structure (valid handles only).
     std::vector<SceneObject> pieces() const;
+    /// Number of pieces still bonded (the same as pieces().size()).
     int pieceCount() const;
     /// Clusters split off by the last demolition of this structure (structures of their own).
     const std::vector<SceneObject>& lastSplitClusters() const { return lastClusters_; }

@@ -81,9 +81,11 @@ class PathFollower : public ComponentT<PathFollower> {
     Ref<SplinePath> path;
     /// Current position along the path in `units`.
     float position = 0;
+    /// What `position` and `speed` count in.
     PathUnits units = PathUnits::PathUnits;
     /// Change of `position` per second of game time (negative travels backwards; 0 holds still).
     float speed = 0;
+    /// What happens at an end of an open path.
     PathEndMode endMode = PathEndMode::Stop;
     /// Turns the object to face along the path (forward = tangent, up towards world up).
     bool updateRotation = true;
@@ -102,7 +104,9 @@ class PathFollower : public ComponentT<PathFollower> {
     /// Puts the object where `position` says now (also done every frame).
     void Place();
 
+    /// Moves by speed times the frame's game time and places the object.
     void Update() override;
+    /// A copied follower follows the copy of a path inside the same template.
     void RemapReferences(const CloneMap& map) override;
 
   private:

@@ -57,6 +57,7 @@ class TweenStep {
         s.ease = e;
         return s;
     }
+    /// What it animates (null: a pause), seconds (never negative), and the ease.
     std::shared_ptr<tween_detail::Track> track;
     float duration = 0;
     Ease ease = Ease::OutQuad;
@@ -121,9 +122,12 @@ class Tween : public ComponentT<Tween> {
     float elapsed() const { return elapsed_; }
     /// True once finished or killed.
     bool isDone() const { return done_; }
+    /// The clock it runs on.
     TweenClock clock() const { return clock_; }
 
+    /// Advances the tween by the frame's time on its clock.
     void Update() override;
+    /// A copied tween animates the copies of objects inside the same template.
     void RemapReferences(const CloneMap& map) override;
 
   private:

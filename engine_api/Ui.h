@@ -14,8 +14,11 @@ namespace eng {
 
 /// Screen rectangle in pixels, origin top-left, y down.
 struct Rect {
+    /// Top-left corner and size.
     float x = 0, y = 0, width = 0, height = 0;
+    /// True for points inside (left and top edges included, right and bottom excluded).
     bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    /// The middle point.
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
@@ -24,8 +27,10 @@ struct Rect {
 class RectTransform : public ComponentT<RectTransform> {
   public:
     RectTransform() { receivesUpdates_ = false; }
+    /// Corners of the span in the parent the element stretches with (equal: a point, fixed size).
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
+    /// The element's own point placed at the anchor reference (and that it scales about).
     Vector2 pivot{0.5f, 0.5f};
     /// Pivot offset from the anchor reference point.
     Vector2 anchoredPosition;
@@ -62,7 +67,8 @@ class RectMask : public ComponentT<RectMask> {
     RectMask() { receivesUpdates_ = false; }
 };
 
-/// Engine-wide interface services.
+/// Engine-wide interface services (Engine::ui()); answers from the last layout, which runs every frame
+/// headless too. A stand-in without the interface system finds nothing.
 class Ui {
   public:
     virtual ~Ui() = default;
@@ -72,16 +78,19 @@ class Ui {
     virtual std::vector<SceneObject> RaycastAll(Vector2 screenPoint) = 0;
     /// Screen rectangle of an element; zero size when it is not laid out (inactive, no canvas).
     virtual Rect ScreenRect(SceneObject element) = 0;
-    /// The active pressable element (button, toggle, slider, input field) with this object name.
+    /// The active pressable element (button, toggle, slider, input field) with this object name, or none.
     virtual SceneObject FindPressable(const std::string& name) = 0;
     /// Sets a slider, toggle (0/1) or input field by object name as a player would; false when none.
     virtual bool SetValueByName(const std::string& name, const std::string& value) = 0;
     /// Every active pressable element with its interactability and shown text, for reports.
     struct Pressable {
+        /// The element's object name.
         std::string name;
         bool interactable = true;
+        /// The text it shows.
         std::string text;
     };
+    /// Every pressable element laid out this frame, in layout order (a copy).
     virtual std::vector<Pressable> Pressables() = 0;
 };
 
