@@ -31,12 +31,16 @@ class ObjectStore;
 class EngineAccess;
 struct NullSystems;
 
+/// How an engine is made; read once by the constructor.
 struct EngineOptions {
+    /// Without a window: the app's factory installs no window, GL or sound device.
     bool headless = true;
+    /// Screen size in pixels, for cameras and the interface when no window says otherwise.
     int width = 1280;
     int height = 720;
     /// Where settings, saves and screenshots go; created when missing.
     std::string dataDir = "./data";
+    /// Seed of Engine::random(): the same seed gives the same run.
     uint64_t seed = 0;
     /// Seconds each frame advances the unscaled clock; 0 measures real time.
     double fixedFrameTime = 1.0 / 60.0;
@@ -55,7 +59,10 @@ class CloneMap {
         Component* c = MapComponent(dynamic_cast<Component*>(p));
         return c ? Ref<T>(dynamic_cast<T*>(c)) : original;
     }
+    /// The copy's component at the same place as `original`, or null when it is outside the copied
+    /// hierarchy. Valid until the end of this call.
     Component* MapComponent(Component* original) const;
+    /// Original and copy of every object of the copied hierarchy.
     std::vector<std::pair<SceneObject, SceneObject>> pairs;
 };
 

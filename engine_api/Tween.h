@@ -39,7 +39,9 @@ class Track {
     virtual void Apply(float p) = 0;
     /// Puts the target to rest when the tween is killed part-way (shakes remove their offset).
     virtual void Stop() {}
+    /// A copy of the track for a copied tween.
     virtual std::unique_ptr<Track> Clone() const = 0;
+    /// Points the copy at the copies of its targets inside a copied hierarchy.
     virtual void Remap(const CloneMap& map) = 0;
 };
 }  // namespace tween_detail
