@@ -11,6 +11,7 @@
 
 #include "engine_api/Component.h"
 #include "engine_api/Log.h"
+#include "engine_api/PageOpener.h"
 #include "engine_api/Random.h"
 #include "engine_api/ReportStatics.h"
 #include "engine_api/SceneManager.h"
@@ -107,6 +108,8 @@ class Engine {
     const std::string& dataDir() const { return options_.dataDir; }
     /// Values the game adds to the run report.
     ReportStatics& reportStatics() { return reportStatics_; }
+    /// Opens page addresses in the browser (headless: records them only).
+    PageOpener& pages() { return pages_; }
 
     // --- objects ---
     /// Creates an empty active object at the origin (under `parent` when given).
@@ -197,6 +200,7 @@ class Engine {
     std::unique_ptr<Settings> settings_;
     SceneManager scenes_;
     ReportStatics reportStatics_;
+    PageOpener pages_{&log_};
     std::unique_ptr<ObjectStore> store_;
     Physics* physics_ = nullptr;
     Input* input_ = nullptr;

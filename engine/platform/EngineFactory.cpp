@@ -1,5 +1,7 @@
 #include "engine/platform/EngineFactory.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "engine/audio/InstallAudio.h"
@@ -59,6 +61,9 @@ std::unique_ptr<Engine> Build(const AppConfig& config, bool headless) {
     if (auto* graphics = EngineAccess::FindSystem<GraphicsSystem>(*engine); graphics && !headless)
         ui.SetTextureHandles([graphics](const Texture& t) { return graphics->InterfaceTexture(t); });
     InstallAudio(*engine, headless);
+    // A window means a desktop session: page addresses go to the player's browser or file manager.
+    if (!headless && EngineAccess::FindSystem<GraphicsSystem>(*engine))
+        engine->pages().SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     return engine;
 }
 

@@ -63,12 +63,11 @@ TEST(AppRun, SameSeedStepAndScriptGiveIdenticalReports) {
     apptest::WriteFile(dir / "s.txt",
                        "2 down 640 360\n3 move 600 300\n4 up\n5 click PlayButton\n6 key Escape\n"
                        "7 stick Movement 1 0\n8 report mid.json\n");
-    std::string args =
-        "--headless --data-dir data --seed 7 --fixed-dt 0.02 --frames 12 --script s.txt "
-        "--report-objects --report ";
-    auto a = apptest::RunSandbox(dir, args + "a.json");
+    // Each run gets a fresh data directory: the title screen counts starts in the settings.
+    std::string args = "--headless --seed 7 --fixed-dt 0.02 --frames 12 --script s.txt --report-objects ";
+    auto a = apptest::RunSandbox(dir, args + "--data-dir data_a --report a.json");
     std::string midA = apptest::ReadFile(dir / "mid.json");
-    auto b = apptest::RunSandbox(dir, args + "b.json");
+    auto b = apptest::RunSandbox(dir, args + "--data-dir data_b --report b.json");
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
     std::string ra = apptest::ReadFile(dir / "a.json");

@@ -1,0 +1,129 @@
+// The title screen through the binary: start counting and the rate button, the exit question, the
+// pages the buttons open, and the way into the game behind a loading bar that fills over frames.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine_api/Engine.h"
+#include "engine_api/PageOpener.h"
+#include "support/AppTestSupport.h"
+#include "support/GameRunSupport.h"
+
+namespace {
+
+struct TitleRun {
+    std::filesystem::path dir = apptest::TempDir();
+    int status = -1;
+
+    /// Runs the title scene for `frames` frames with `script`; reports go to files in `dir`.
+    gametest::GameReport Run(const std::string& script, int frames) {
+        apptest::WriteFile(dir / "script.txt", script);
+        auto r =
+            apptest::RunSandbox(dir,
+                                "--headless --scene title --fixed-dt 0.016666667 --data-dir data "
+                                "--frames " +
+                                    std::to_string(frames) + " --script script.txt --report report.json");
+        gametest::GameReport rep;
+        rep.status = r.status;
+        rep.err = r.err;
+        rep.text = apptest::ReadFile(dir / "report.json");
+        return rep;
+    }
+    gametest::GameReport Read(const std::string& file) const {
+        gametest::GameReport rep;
+        rep.text = apptest::ReadFile(dir / file);
+        return rep;
+    }
+    void SetStartCount(int n) const {
+        eng::EngineOptions o;
+        o.dataDir = (dir / "data").string();
+        eng::Engine e(o);
+        e.settings().SetInt("STARTCOUNT", n);
+    }
+};
+
+bool Shows(const gametest::GameReport& r, const std::string& name) {
+    return r.text.find("\"name\": \"" + name + "\"") != std::string::npos;
+}
+
+TEST(TitleFlow, StartsAreCountedAndTheTenthShowsTheRateButton) {
+    TitleRun first;
+    auto r = first.Run("", 3);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.Number("STARTCOUNT", "settings"), 1);
+    EXPECT_FALSE(Shows(r, "RateButton"));
+    EXPECT_TRUE(Shows(r, "StartButton"));
+
+    TitleRun tenth;
+    tenth.SetStartCount(9);
+    r = tenth.Run("5 click RateButton\n", 8);
+    EXPECT_EQ(r.Number("STARTCOUNT", "settings"), 10);
+    EXPECT_TRUE(Shows(r, "RateButton"));
+    EXPECT_NE(r.text.find("\"openedPages\": \"https://"), std::string::npos) << r.text;
+}
+
+TEST(TitleFlow, ExitAsksFirstAndStayingKeepsTheTitle) {
+    TitleRun run;
+    auto r = run.Run(
+        "5 click ExitButton\n6 report asked.json\n8 click ExitNo\n9 report stayed.json\n"
+        "12 click ExitButton\n14 click ExitYes\n",
+        200);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(Shows(run.Read("asked.json"), "ExitYes"));
+    EXPECT_TRUE(Shows(run.Read("asked.json"), "ExitNo"));
+    EXPECT_FALSE(Shows(run.Read("stayed.json"), "ExitYes"));
+    // Quit ends the run long before its last frame.
+    EXPECT_LT(r.Number("frame"), 30);
+    EXPECT_EQ(r.text.find("\"scene\": \"game\""), std::string::npos);
+}
+
+TEST(TitleFlow, StartShowsTheLoadingBarRisingThenTheGame) {
+    TitleRun run;
+    std::ostringstream script;
+    script << "5 click StartButton\n";
+    for (int f = 6; f <= 14; ++f) script << f << " report r" << f << ".json\n";
+    auto r = run.Run(script.str(), 20);
+    ASSERT_EQ(r.status, 0) << r.err;
+    double last = -1;
+    int rising = 0, loadingFrames = 0;
+    for (int f = 6; f <= 14; ++f) {
+        std::ostringstream file;
+        file << "r" << f << ".json";
+        auto rep = run.Read(file.str());
+        double p = rep.Static("loadProgress");
+        ASSERT_FALSE(std::isnan(p)) << f;
+        EXPECT_GE(p, last) << f;
+        rising += p > last;
+        last = p;
+        if (rep.text.find("\"scene\": \"title\"") != std::string::npos) {
+            ++loadingFrames;
+            EXPECT_TRUE(Shows(rep, "LoadingBar")) << f;
+        }
+    }
+    EXPECT_GE(rising, 3);
+    EXPECT_GE(loadingFrames, 2);
+    EXPECT_EQ(last, 1);
+    EXPECT_NE(r.text.find("\"scene\": \"game\""), std::string::npos);
+}
+
+TEST(PageOpener, RecordsGoodAddressesAndLogsABadOneOnce) {
+    eng::Log log;
+    eng::PageOpener pages(&log);
+    for (const char* bad : {"", "not a url", "javascript:alert(1)", "https://a b", "https://"}) {
+        EXPECT_FALSE(pages.Open(bad)) << bad;
+        EXPECT_FALSE(pages.Open(bad)) << bad;
+    }
+    EXPECT_EQ(log.lines().size(), 5u);
+    std::vector<std::string> handed;
+    pages.SetHandler([&](const std::string& u) {
+        handed.push_back(u);
+        return true;
+    });
+    EXPECT_TRUE(pages.Open("https://games.example.org/x?a=1&b=2"));
+    EXPECT_TRUE(pages.Open("file:///tmp/pictures"));
+    EXPECT_EQ(pages.opened().size(), 2u);
+    EXPECT_EQ(handed, pages.opened());
+}
+
+}  // namespace
