@@ -127,7 +127,7 @@ const std::vector<PropEntry> kSecond = {
     {38, "Ambulance", "Ambulance", 1500, 0, 5},
     {39, "School Bus", "School Bus", 1800, 0, 3},
     {40, "Crane", "Crane", 4500, 0, 2},
-    {41, "Tank", "Tank", 5000, 0, 1},
+    {41, "Tank", "Tank", 5000, 0.7f, 1},
     {42, "Tent", "Tent"},
     {43, "Well", "Well"},
     {44, "Windmill", "Windmill", 1000},

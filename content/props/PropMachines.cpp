@@ -1,6 +1,7 @@
 // The tank (placed from the second panel, it switches to the tank's own camera) and the fighter jet
 // that flies along a flight path.
 
+#include "content/destruction/TankContent.h"
 #include "content/props/PropBuilder.h"
 #include "content/props/PropCatalogue.h"
 #include "engine_api/Engine.h"
@@ -20,39 +21,63 @@ using namespace palette;
 
 void BuildTank(PropBuilder& b) {
     const Color armour{0.34f, 0.42f, 0.26f, 1};
+    // The pivot sits kPivot above the bottom of the tracks, which is where the stage bounds hold it.
+    constexpr float kPivot = 0.7f;
     SceneObject tank = b.Begin("Tank", 40, "Tank");
     for (float x : {-1.25f, 1.25f}) {
-        b.Add(tank, {PrimitiveType::Cube, kTyre, {x, 0.45f, 0}, {0.7f, 0.9f, 5.0f}}, "Track");
+        b.Add(tank, {PrimitiveType::Cube, kTyre, {x, 0.45f - kPivot, 0}, {0.7f, 0.9f, 5.0f}}, "Track");
         for (int i = 0; i < 5; ++i)
             b.Add(tank,
                   {PrimitiveType::Cylinder,
                    kDarkGrey,
-                   {x * 1.15f, 0.42f, -1.9f + i * 0.95f},
+                   {x * 1.15f, 0.42f - kPivot, -1.9f + i * 0.95f},
                    {0.6f, 0.1f, 0.6f},
                    {0, 0, 90},
                    false},
                   "Roller");
     }
-    b.Add(tank, {PrimitiveType::Cube, armour, {0, 1.05f, 0}, {2.3f, 0.8f, 4.8f}}, "Hull");
-    b.Add(tank, {PrimitiveType::Wedge, armour, {0, 1.05f, 2.7f}, {2.3f, 0.8f, 0.6f}, {0, 180, 0}, false},
-          "Glacis");
-    b.Add(tank, {PrimitiveType::Cylinder, armour, {0, 1.75f, -0.3f}, {1.9f, 0.6f, 1.9f}}, "Turret");
-    b.Add(tank, {PrimitiveType::Cylinder, kDarkGrey, {0, 1.75f, 1.6f}, {0.22f, 2.8f, 0.22f}, {90, 0, 0}},
-          "Barrel");
-    b.Add(tank, {PrimitiveType::Cylinder, kDarkGrey, {0.5f, 2.15f, -0.6f}, {0.35f, 0.2f, 0.35f}, {}, false},
-          "Hatch");
+    b.Add(tank, {PrimitiveType::Cube, armour, {0, 1.05f - kPivot, 0}, {2.3f, 0.8f, 4.8f}}, "Hull");
     b.Add(tank,
-          {PrimitiveType::Cube, kYellow, {0, 1.2f, -2.41f}, {0.6f, 0.3f, 0.02f}, {}, false, nullptr, true},
+          {PrimitiveType::Wedge, armour, {0, 1.05f - kPivot, 2.7f}, {2.3f, 0.8f, 0.6f}, {0, 180, 0}, false},
+          "Glacis");
+    b.Add(tank,
+          {PrimitiveType::Cube,
+           kYellow,
+           {0, 1.2f - kPivot, -2.41f},
+           {0.6f, 0.3f, 0.02f},
+           {},
+           false,
+           nullptr,
+           true},
           "Lamp");
+    // The gun head turns and pitches as a whole: turret, barrel, rocket pods and the muzzles where
+    // rounds leave (the gun's first, then the pods').
+    SceneObject head = b.engine().CreateTemplateChild("Head", tank);
+    head.SetTag("Tank");
+    head.SetLocalPosition({0, 1.75f - kPivot, -0.3f});
+    b.Add(head, {PrimitiveType::Cylinder, armour, {0, 0, 0}, {1.9f, 0.6f, 1.9f}, {}, false}, "Turret");
+    b.Add(head, {PrimitiveType::Cylinder, kDarkGrey, {0, 0, 1.9f}, {0.22f, 2.8f, 0.22f}, {90, 0, 0}, false},
+          "Barrel");
+    b.Add(head, {PrimitiveType::Cylinder, kDarkGrey, {0.5f, 0.4f, -0.3f}, {0.35f, 0.2f, 0.35f}, {}, false},
+          "Hatch");
+    for (float x : {-1.15f, 1.15f})
+        b.Add(head, {PrimitiveType::Cube, kDarkGrey, {x, 0.1f, 0.2f}, {0.45f, 0.45f, 1.1f}, {}, false},
+              "Pod");
+    const Vector3 muzzles[] = {{0, 0, 3.4f}, {-1.15f, 0.1f, 0.8f}, {1.15f, 0.1f, 0.8f}};
+    for (const Vector3& at : muzzles) {
+        SceneObject m = b.engine().CreateTemplateChild("Muzzle", head);
+        m.SetLocalPosition(at);
+    }
     // The tank's own view: behind and above, looking over the turret. Lower depth than the free
     // camera, so it draws only while the free camera is hidden.
     SceneObject view = b.engine().CreateTemplateChild("TankCamera", tank);
     view.SetTag("MainCamera");
-    view.SetLocalPosition({0, 4.5f, -9});
+    view.SetLocalPosition({0, 4.5f - kPivot, -9});
     view.SetLocalRotation(eng::Quaternion::Euler(15, 0, 0));
     auto camera = view.AddComponent<eng::Camera>();
     camera->depth = -1;
     camera->fieldOfView = 60;
+    ArmTank(b.engine(), tank, head);
 }
 
 void BuildFighter(PropBuilder& b) {

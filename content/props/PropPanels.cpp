@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/destruction/TankContent.h"
 #include "content/game/GameSceneContext.h"
 #include "content/props/PropCatalogue.h"
 #include "content/props/PropPictures.h"
@@ -209,21 +210,6 @@ SceneObject BuildBuyDialog(eng::Engine& e, SceneObject canvas, eng::Ref<game::Pr
     confirm.SetActive(false);
     dim.SetActive(false);
     return dim;
-}
-
-void BuildTankCanvas(eng::Engine& e, eng::Ref<game::createCube> controller) {
-    // The tank view's interface: for now only the way back to the free camera.
-    SceneObject canvasTank = e.CreateObject("CanvasTank");
-    canvasTank.AddComponent<eng::RectTransform>()->Stretch();
-    auto canvas = canvasTank.AddComponent<eng::Canvas>();
-    canvas->sortingOrder = 5;
-    MakeButton(e, canvasTank, "ReturnTank", "EXIT TANK", {{0.5f, 1}, {0, -90}, {200, 60}},
-               [controller] {
-                   if (controller) controller->ReturnTankMode();
-               },
-               {0.86f, 0.3f, 0.26f, 1});
-    canvas->SetEnabled(false);
-    if (controller) controller->canvasTank = canvasTank;
 }
 
 /// The flight paths of aircraft: looped curves high over the play area.
