@@ -191,7 +191,7 @@ TEST(PropPlacement, PlacingTheTankEntersTankViewAndLeavingFreesItsSlot) {
     EXPECT_EQ(c.props2Count[41], 1);
     EXPECT_FALSE(c.mainCameraOb.activeSelf());
     EXPECT_TRUE(c.canvasTank.GetComponent<eng::Canvas>()->enabled());
-    run.Click("ReturnTank");
+    run.Click("TankExit");
     EXPECT_EQ(game::GlobalVariables::nowCameraMode, 0);
     EXPECT_EQ(c.props2Count[41], 0);
     EXPECT_TRUE(c.mainCameraOb.activeSelf());
