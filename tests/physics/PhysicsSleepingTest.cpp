@@ -117,6 +117,18 @@ TEST_F(SleepingTest, SomethingMovingWakesWhatItHits) {
                                                  << world.GetPose(a).position.x << " " << world.IsSleeping(a);
 }
 
+TEST_F(SleepingTest, ADominoRowFallsAllTheWayAfterSleeping) {
+    std::vector<BodyId> row;
+    for (int i = 0; i < 8; ++i)
+        row.push_back(MakeBox({1.2f * i, 1.0f, 0}, static_cast<uint64_t>(i + 1), 1, BodyType::Dynamic, 0,
+                              {0.1f, 1.0f, 0.5f}));
+    ASSERT_GE(SecondsUntilAsleep(row, 1.0, 10), 0);
+    world.AddForceAtPosition(row.front(), {3, 0, 0}, {0, 1.9f, 0}, ForceMode::Impulse);
+    SimulateSeconds(4);
+    // Every domino ends up lying down: its centre is well below its standing height.
+    for (BodyId d : row) EXPECT_LT(world.GetPose(d).position.y, 0.6f);
+}
+
 TEST_F(SleepingTest, SlowMotionIsNotFrozen) {
     // A sphere rolling at 1.5 units/s (above the still threshold) keeps rolling for several seconds.
     BodyDesc d;
