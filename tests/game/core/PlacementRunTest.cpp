@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
-#include <regex>
 #include <string>
 
 #include "support/GameRunSupport.h"
@@ -21,6 +21,28 @@ const char* const kModeButtons[] = {"ModeCube",    "ModeCube5_5", "ModeBall",  "
 std::string CountsByName(const gametest::GameReport& r) {
     size_t a = r.text.find("\"countsByName\"");
     return r.text.substr(a, r.text.find('}', a) - a);
+}
+
+// `counts` with every "Stage<letters>(Clone)" name taken out (a plain scan: std::regex trips a
+// maybe-uninitialized warning of GCC 12 in the sanitizer build).
+std::string WithoutStageCopies(const std::string& counts) {
+    std::string out;
+    size_t at = 0;
+    while (true) {
+        size_t start = counts.find("\"Stage", at);
+        if (start == std::string::npos) break;
+        size_t end = start + 6;
+        while (end < counts.size() && std::isalpha(static_cast<unsigned char>(counts[end]))) ++end;
+        const std::string clone = "(Clone)\"";
+        if (counts.compare(end, clone.size(), clone) == 0) {
+            out += counts.substr(at, start - at);
+            at = end + clone.size();
+        } else {
+            out += counts.substr(at, end - at);
+            at = end;
+        }
+    }
+    return out + counts.substr(at);
 }
 
 TEST(PlacementRun, HoldingInCubeModeForOneSecondLaysFifteenCubes) {
@@ -52,7 +74,7 @@ TEST(PlacementRun, APressOverAModeButtonPlacesNothingInAnyMode) {
     EXPECT_EQ(r.Static("materialCounter"), 0);
     // The only copy of a template in the scene is the stage arena the stage manager built.
     std::string counts = CountsByName(r);
-    std::string others = std::regex_replace(counts, std::regex("\"Stage[A-Za-z]*\\(Clone\\)\""), "");
+    std::string others = WithoutStageCopies(counts);
     EXPECT_NE(others, counts) << "the stage is built";
     EXPECT_EQ(others.find("(Clone)"), std::string::npos) << counts;
 }
