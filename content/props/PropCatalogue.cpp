@@ -1,5 +1,7 @@
 #include "content/props/PropCatalogue.h"
 
+#include "content/destruction/TornadoContent.h"
+
 #include "engine_api/Engine.h"
 
 namespace content {
@@ -139,6 +141,7 @@ const std::vector<PropEntry> kSecond = {
     {50, "UFO", "UFO", 4500},
     {51, "Space Rocket", "Rocket", 3500},
     {52, "Campfire", "Campfire"},
+    {53, "Tornado", "Tornado", 0, 0, 2},
 };
 
 }  // namespace
@@ -176,6 +179,7 @@ void RegisterPropTemplates(eng::Engine& e) {
     RegisterPieceProps(e);
     RegisterVehicleProps(e);
     RegisterMachineProps(e);
+    RegisterTornadoTemplate(e);
 }
 
 }  // namespace content
