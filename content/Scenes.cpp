@@ -4,6 +4,7 @@
 #include "content/core/SceneBudgetContent.h"
 #include "content/demo/DemoScene.h"
 #include "content/destruction/DestructionContent.h"
+#include "content/effects/EffectTemplates.h"
 #include "content/game/GameScene.h"
 #include "content/herd/HerdContent.h"
 #include "content/herd/HerdScene.h"
@@ -23,6 +24,7 @@ void RegisterScenes(eng::Engine& e) {
     RegisterCameraUiTemplates(e);
     RegisterHerdTemplates(e);
     RegisterPropTemplates(e);
+    RegisterEffectTemplates(e);
     // Last: every explosive and effect template made above counts toward the scene's explosive cap.
     MarkCountedExplosives(e);
     e.scenes().AddScene("title", BuildTitleScene);

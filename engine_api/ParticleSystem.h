@@ -138,6 +138,8 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
     int particleCount() const { return static_cast<int>(particles_.size()); }
     /// The live particles. Valid until the next simulation step; do not store.
     const std::vector<Particle>& particles() const { return particles_; }
+    /// Replaces the live particles (kept to maxParticles), e.g. after moving them by hand.
+    void SetParticles(std::vector<Particle> particles);
     /// Seconds since Play.
     float playTime() const { return playTime_; }
     /// Advances the system by `dt` game seconds: emission, motion, collision, collision calls.

@@ -6,7 +6,9 @@
 #include "content/core/HudContent.h"
 #include "content/core/SettingsPanelContent.h"
 #include "content/destruction/DestructionContent.h"
+#include "content/effects/WowPanel.h"
 #include "content/game/GameSceneContext.h"
+#include "content/meta/SharePanel.h"
 #include "content/props/PropPanels.h"
 #include "content/stages/ExplosiveContent.h"
 #include "content/stages/StageContent.h"
@@ -90,6 +92,8 @@ void BuildGameScene(eng::Engine& e) {
     BuildStageScene(e, scene);
     BuildTurretScene(e, scene, controller ? controller->turretManager : eng::Ref<game::TurretManager>{});
     BuildPropPanels(e, scene);
+    BuildWowPanel(e, scene);
+    BuildSharePanel(e, scene);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/samples/Samples.h"
 
+#include "content/effects/EffectTemplates.h"
 #include "engine_api/Engine.h"
 
 namespace content {
@@ -11,6 +12,7 @@ void RegisterSamples(eng::Engine& e) {
     e.scenes().AddScene("sample-particles", BuildParticleSample);
     e.scenes().AddScene("sample-widgets", BuildWidgetSample);
     e.scenes().AddScene("sample-sound", BuildSoundSample);
+    e.scenes().AddScene("sample-fireworks", BuildFireworkSample);
 }
 
 }  // namespace content

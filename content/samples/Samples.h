@@ -9,7 +9,7 @@ class Engine;
 namespace content {
 
 /// Adds "sample-stacking", "sample-explosions", "sample-demolition", "sample-particles",
-/// "sample-widgets" and "sample-sound" to the build list, in that order.
+/// "sample-widgets", "sample-sound" and "sample-fireworks" to the build list, in that order.
 void RegisterSamples(eng::Engine& engine);
 
 void BuildStackingSample(eng::Engine& engine);

@@ -51,6 +51,12 @@ void ParticleSystem::Clear() {
     particles_.clear();
 }
 
+void ParticleSystem::SetParticles(std::vector<Particle> particles) {
+    if (static_cast<int>(particles.size()) > maxParticles)
+        particles.resize(static_cast<size_t>(std::max(maxParticles, 0)));
+    particles_ = std::move(particles);
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) SpawnOne();
 }

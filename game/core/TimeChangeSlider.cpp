@@ -14,6 +14,8 @@ void TimeChangeSlider::UpdateTimeValue() {
 }
 
 void TimeChangeSlider::ChengeTimeValue(float value) {
+    // Callers may move the slider before its panel was ever opened (and so before Start).
+    if (!slider) slider = gameObject().GetComponent<eng::Slider>();
     if (!slider) return;
     slider->SetValue(value);
     // The slider reports no change when it already stood there; the time scale must follow anyway

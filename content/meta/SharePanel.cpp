@@ -1,0 +1,68 @@
+#include "content/meta/SharePanel.h"
+
+#include "content/game/GameSceneContext.h"
+#include "content/title/TitlePages.h"
+#include "engine_api/Engine.h"
+#include "engine_api/Ui.h"
+#include "engine_api/Widgets.h"
+#include "game/camera_ui/UIManager.h"
+#include "game/meta/SNSManager.h"
+
+namespace content {
+
+namespace {
+
+eng::Ref<eng::Button> ShareButton(eng::Engine& e, eng::SceneObject canvas, const char* name,
+                                  const char* caption, float x, eng::Color color) {
+    eng::SceneObject o = e.CreateObject(name, canvas);
+    o.AddComponent<eng::RectTransform>()->Place({0, 1}, {x, -123}, {112, 42});
+    auto img = o.AddComponent<eng::Image>();
+    img->color = color;
+    img->cornerRadius = 14;
+    auto b = o.AddComponent<eng::Button>();
+    eng::SceneObject label = e.CreateObject("Text", o);
+    label.AddComponent<eng::RectTransform>()->Stretch();
+    auto t = label.AddComponent<eng::Text>();
+    t->text = caption;
+    t->fontSize = 22;
+    return b;
+}
+
+}  // namespace
+
+void BuildSharePanel(eng::Engine& e, GameSceneContext& scene) {
+    eng::SceneObject holder = e.CreateObject("SNSManager");
+    auto sns = holder.AddComponent<game::SNSManager>();
+    sns->uiManager = e.FindObjectOfType<game::UIManager>();
+    sns->storeUrl = kRatePageUrl;
+    sns->twitterShareUrl = kTwitterSharePage;
+    sns->facebookShareUrl = kFacebookSharePage;
+
+    eng::SceneObject toast = e.CreateObject("ShareToast", scene.canvas);
+    toast.AddComponent<eng::RectTransform>()->Place({0.5f, 0}, {0, 120}, {900, 50});
+    auto back = toast.AddComponent<eng::Image>();
+    back->color = {0.08f, 0.09f, 0.13f, 0.85f};
+    back->raycastTarget = false;
+    eng::SceneObject label = e.CreateObject("Text", toast);
+    label.AddComponent<eng::RectTransform>()->Stretch();
+    auto text = label.AddComponent<eng::Text>();
+    text->fontSize = 20;
+    sns->toast = text;
+    sns->toastPanel = toast;
+    toast.SetActive(false);
+
+    eng::Ref<game::SNSManager> s = sns;
+    ShareButton(e, scene.canvas, "ShareTwitter", "Post", 622, {0.2f, 0.6f, 0.95f, 0.92f})
+        ->onClick.AddListener([s] {
+            if (s) s->OnClickTwitterButton();
+        });
+    ShareButton(e, scene.canvas, "ShareFacebook", "Share", 742, {0.25f, 0.35f, 0.75f, 0.92f})
+        ->onClick.AddListener([s] {
+            if (s) s->OnClickFSButton();
+        });
+    e.reportStatics().Add("sharePosts", [s]() -> eng::ReportStatics::Value {
+        return static_cast<int64_t>(s ? s->posts() : 0);
+    });
+}
+
+}  // namespace content
