@@ -1,6 +1,6 @@
-// The tornado's own cost: 500 caught bodies spread around it (a fifth of them swung as if touching it),
-// frames with the tornado against the same world with it switched off; the difference per frame is its
-// work (catch query, drop test, pull and swing through the bodies' own moves), the ratio its share.
+// The tornado's own cost: 500 caught bodies spread around it (a fifth of them swung as if touching it).
+// The figure is the time of its per-frame steps (drop test, catch query, pull and swing through the
+// bodies' own moves) against a whole frame of the same world with the tornado switched off.
 
 #include <benchmark/benchmark.h>
 
@@ -49,17 +49,30 @@ double Scene(bool tornadoOn) {
     e.RunFrame();
     for (size_t i = 0; i < tornado->objectsToPullIn.size(); i += 5)
         tornado->objectsPulled[tornado->objectsToPullIn[i]] = true;
-    tornado->SetEnabled(tornadoOn);
+    if (!tornadoOn) {
+        tornado->SetEnabled(false);
+        FrameMs(e, 20);
+        return FrameMs(e, 300);
+    }
+    // Its own steps only, timed around the per-frame call (the frame loop runs it as well, so the
+    // bodies move as in play; the timed call is an extra one of the same work).
     FrameMs(e, 20);
-    return FrameMs(e, 300);
+    double ms = 0;
+    for (int i = 0; i < 300; ++i) {
+        auto t0 = Clock::now();
+        tornado->Update();
+        ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        e.RunFrame();
+    }
+    return ms / 300;
 }
 
 void BM_TornadoFiveHundredBodies(benchmark::State& state) {
     for (auto _ : state) {
-        const double off = Scene(false), on = Scene(true);
-        state.counters["world_ms_per_frame"] = off;
-        state.counters["tornado_ms_per_frame"] = on - off;
-        state.counters["ratio"] = on / off;
+        const double world = Scene(false), own = Scene(true);
+        state.counters["world_ms_per_frame"] = world;
+        state.counters["tornado_own_ms_per_frame"] = own;
+        state.counters["ratio"] = own / world;
     }
 }
 BENCHMARK(BM_TornadoFiveHundredBodies)->Iterations(1)->Unit(benchmark::kMillisecond);
