@@ -108,13 +108,13 @@ void AddRoller(eng::Engine& e, SceneObject root, const std::string& name, Vector
     Draw(drum, e.graphics().Primitive(eng::PrimitiveType::Cylinder), look.roller);
 }
 
-void RegisterPiece(eng::Engine& e, const PieceSpec& spec, const Look& look) {
-    const Quaternion pitch = Quaternion::Euler(spec.pitch, 0, 0);
+void RegisterPiece(eng::Engine& e, const PieceSpec& layout, const Look& look) {
+    const Quaternion pitch = Quaternion::Euler(layout.pitch, 0, 0);
     const Quaternion toLocal = pitch.Inverse();
     std::vector<Vector3> path;
-    for (Vector3 p : spec.line) path.push_back(toLocal * p);
+    for (Vector3 p : layout.line) path.push_back(toLocal * p);
 
-    SceneObject root = e.CreateTemplate(spec.name);
+    SceneObject root = e.CreateTemplate(layout.name);
     root.SetTag("Conveyor");
     Draw(root, conveyor::SweepMesh(path, {{-kHalfWidth, kHalfWidth, -kFrameDepth, -0.01f}}), look.frame);
     auto collider = root.AddComponent<eng::MeshCollider>();
@@ -144,7 +144,7 @@ void RegisterPiece(eng::Engine& e, const PieceSpec& spec, const Look& look) {
     // entry, across the belt to the other side just inside its exit. It starts outside any piece lying
     // exactly where this one would, and crosses every piece that runs across this one, but never
     // reaches the pieces before and after it in the line.
-    const std::vector<Vector3>& line = spec.line;
+    const std::vector<Vector3>& line = layout.line;
     Vector3 t0 = conveyor::TangentAt(line, 0), t1 = conveyor::TangentAt(line, line.size() - 1);
     Vector3 s0 = conveyor::SideAt(line, 0), s1 = conveyor::SideAt(line, line.size() - 1);
     Vector3 from = line.front() + t0 * kTestInset - s0 * kTestReach + Vector3{0, -kTestDepth, 0};
@@ -188,7 +188,7 @@ void RegisterPiece(eng::Engine& e, const PieceSpec& spec, const Look& look) {
 
 void RegisterConveyorTemplates(eng::Engine& e) {
     Look look = MakeLook();
-    const PieceSpec specs[] = {
+    const PieceSpec layouts[] = {
         {templates::kConveyorStraight1M, 0, {{0, 0, -2}, {0, 0, 2}}},
         {templates::kConveyorStraight2M, 0, {{0, 0, -4}, {0, 0, 4}}},
         {templates::kConveyorUp, -kSlopePitch, {{0, 0, -2.5f}, {0, 4, 5.5f}}},
@@ -196,7 +196,7 @@ void RegisterConveyorTemplates(eng::Engine& e) {
         {templates::kConveyorRight, 0, Arc(1)},
         {templates::kConveyorLeft, 0, Arc(-1)},
     };
-    for (const PieceSpec& s : specs) RegisterPiece(e, s, look);
+    for (const PieceSpec& s : layouts) RegisterPiece(e, s, look);
 
     SceneObject controller = e.FindTemplate(templates::kPlacementController);
     if (auto c = controller.GetComponent<game::createCube>()) {

@@ -152,16 +152,16 @@ struct BuiltPanel {
     eng::Ref<eng::Text> money;
 };
 
-BuiltPanel BuildPanel(eng::Engine& e, const GameSceneContext& scene, const PanelSpec& spec,
+BuiltPanel BuildPanel(eng::Engine& e, const GameSceneContext& scene, const PanelSpec& desc,
                       const Shop& shop) {
-    const int n = static_cast<int>(spec.entries->size());
+    const int n = static_cast<int>(desc.entries->size());
     const int rows = (n + kColumns - 1) / kColumns;
     const float width = kColumns * (kButton.x + kGap) + kGap;
     const float height = rows * (kButton.y + kGap) + kGap + kHeader;
     BuiltPanel out;
-    out.panel = MakePanel(e, scene.canvas, spec.name, {{0.5f, 0.5f}, {0, 0}, {width, height}}, kPanelColor);
+    out.panel = MakePanel(e, scene.canvas, desc.name, {{0.5f, 0.5f}, {0, 0}, {width, height}}, kPanelColor);
     out.animator = Slide(out.panel, height);
-    Label(e, out.panel, "Title", spec.title, {{0, 1}, {20, -8}, {400, 42}}, 26, true)->alignment =
+    Label(e, out.panel, "Title", desc.title, {{0, 1}, {20, -8}, {400, 42}}, 26, true)->alignment =
         eng::TextAnchor::MiddleLeft;
     out.money = Label(e, out.panel, "Money", "$0", {{0.5f, 1}, {0, -8}, {240, 42}}, 26, true);
     out.money->color = {1, 0.84f, 0.3f, 1};
@@ -169,7 +169,7 @@ BuiltPanel BuildPanel(eng::Engine& e, const GameSceneContext& scene, const Panel
         int column = i % kColumns, row = i / kColumns;
         Vector2 at{-width / 2 + kGap + kButton.x / 2 + column * (kButton.x + kGap),
                    height / 2 - kHeader - kButton.y / 2 - row * (kButton.y + kGap)};
-        PropButton(e, out.panel, (*spec.entries)[static_cast<size_t>(i)], spec.panel, at, shop);
+        PropButton(e, out.panel, (*desc.entries)[static_cast<size_t>(i)], desc.panel, at, shop);
     }
     return out;
 }
@@ -271,16 +271,16 @@ void BuildPropPanels(eng::Engine& e, GameSceneContext& scene) {
     };
     Shop shop{controller, {}};
     std::vector<BuiltPanel> built;
-    for (const PanelSpec& spec : specs) built.push_back(BuildPanel(e, scene, spec, shop));
+    for (const PanelSpec& desc : specs) built.push_back(BuildPanel(e, scene, desc, shop));
     eng::Ref<eng::Text> dialogMoney;
     SceneObject dialog = BuildBuyDialog(e, scene.canvas, manager, dialogMoney);
     for (SceneObject button : e.FindGameObjectsWithTag("Props"))
         if (auto s = button.GetComponent<game::ShopManager>()) s->buySelect = dialog;
 
     for (size_t i = 0; i < built.size(); ++i) {
-        const PanelSpec& spec = specs[i];
+        const PanelSpec& desc = specs[i];
         eng::Ref<eng::Animator> animator = built[i].animator;
-        std::string open = spec.open, close = spec.close;
+        std::string open = desc.open, close = desc.close;
         auto onClick = [controller, animator](const std::string& request, bool isOpen) {
             if (controller) {
                 controller->OnButtonClick(request);
@@ -292,7 +292,7 @@ void BuildPropPanels(eng::Engine& e, GameSceneContext& scene) {
                    [onClick, close] { onClick(close, false); }, {0.86f, 0.3f, 0.26f, 1});
         SceneObject panel = built[i].panel;
         panel.SetActive(false);
-        MakeButton(e, openButtons, open, spec.openLabel,
+        MakeButton(e, openButtons, open, desc.openLabel,
                    // Beside the column of settings buttons on the right, clear of the joysticks.
                    {{1, 1}, {-146, -104 - 62.0f * static_cast<float>(i)}, {132, 52}},
                    [onClick, open, panel] {

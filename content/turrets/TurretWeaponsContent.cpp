@@ -210,8 +210,8 @@ std::vector<eng::WeaponSpec> RegisterTurretWeapons(eng::Engine& e) {
     SceneObject lightning = Lightning(e, "FX_ArcLightning");
     SceneObject flame = Flame(e, "FX_FlameJet");
 
-    auto spec = [&](eng::WeaponKind kind, SceneObject shot, const FlashLook& flash, float interval,
-                    float spread, int sound, float volume) {
+    auto makeWeapon = [&](eng::WeaponKind kind, SceneObject shot, const FlashLook& flash, float interval,
+                          float spread, int sound, float volume) {
         eng::WeaponSpec w;
         w.kind = kind;
         w.shot = shot;
@@ -227,17 +227,17 @@ std::vector<eng::WeaponSpec> RegisterTurretWeapons(eng::Engine& e) {
     };
     using K = eng::WeaponKind;
     std::vector<eng::WeaponSpec> weapons(kTurretWeaponCount);
-    weapons[kVulcan] = spec(K::Projectile, vulcan, gunFlash, 0.07f, 1.2f, kVulcan, 0.35f);
-    weapons[kSologun] = spec(K::Projectile, sologun, bigFlash, 0.4f, 0.3f, kSologun, 0.7f);
-    weapons[kSniper] = spec(K::Beam, sniper, blueFlash, 1.0f, 0, kSniper, 0.8f);
-    weapons[kSeeker] = spec(K::Projectile, seeker, bigFlash, 0.55f, 4, kSeeker, 0.6f);
-    weapons[kRailgun] = spec(K::Beam, railgun, blueFlash, 1.2f, 0, kRailgun, 0.8f);
-    weapons[kPlasma] = spec(K::Projectile, plasma, violetFlash, 0.22f, 1.5f, kPlasma, 0.5f);
-    weapons[kBeam] = spec(K::Beam, beam, none, 0, 0, kBeam, 0.4f);
-    weapons[kHeat] = spec(K::Beam, heat, none, 0, 0, kHeat, 0.45f);
-    weapons[kLightning] = spec(K::Lightning, lightning, none, 0, 0, kLightning, 0.45f);
-    weapons[kFlame] = spec(K::Flame, flame, none, 0, 0, kFlame, 0.5f);
-    weapons[kPulse] = spec(K::Projectile, pulse, cyanFlash, 0.16f, 0.5f, kPulse, 0.4f);
+    weapons[kVulcan] = makeWeapon(K::Projectile, vulcan, gunFlash, 0.07f, 1.2f, kVulcan, 0.35f);
+    weapons[kSologun] = makeWeapon(K::Projectile, sologun, bigFlash, 0.4f, 0.3f, kSologun, 0.7f);
+    weapons[kSniper] = makeWeapon(K::Beam, sniper, blueFlash, 1.0f, 0, kSniper, 0.8f);
+    weapons[kSeeker] = makeWeapon(K::Projectile, seeker, bigFlash, 0.55f, 4, kSeeker, 0.6f);
+    weapons[kRailgun] = makeWeapon(K::Beam, railgun, blueFlash, 1.2f, 0, kRailgun, 0.8f);
+    weapons[kPlasma] = makeWeapon(K::Projectile, plasma, violetFlash, 0.22f, 1.5f, kPlasma, 0.5f);
+    weapons[kBeam] = makeWeapon(K::Beam, beam, none, 0, 0, kBeam, 0.4f);
+    weapons[kHeat] = makeWeapon(K::Beam, heat, none, 0, 0, kHeat, 0.45f);
+    weapons[kLightning] = makeWeapon(K::Lightning, lightning, none, 0, 0, kLightning, 0.45f);
+    weapons[kFlame] = makeWeapon(K::Flame, flame, none, 0, 0, kFlame, 0.5f);
+    weapons[kPulse] = makeWeapon(K::Projectile, pulse, cyanFlash, 0.16f, 0.5f, kPulse, 0.4f);
     return weapons;
 }
 

@@ -15,32 +15,33 @@ void LauncherController::NextWeapon() {
 
 bool LauncherController::Launch() {
     if (current_ < 0 || current_ >= static_cast<int>(launchers.size())) return false;
-    const LauncherSpec& spec = launchers[static_cast<size_t>(current_)];
-    if (!spec.round || cooldown_ > 0) return false;
+    const LauncherSpec& launcher = launchers[static_cast<size_t>(current_)];
+    if (!launcher.round || cooldown_ > 0) return false;
     Engine& e = engine();
     SceneObject self = gameObject();
     SceneObject owner = self.root();
-    const int salvo = spec.salvo < 1 ? 1 : spec.salvo;
+    const int salvo = launcher.salvo < 1 ? 1 : launcher.salvo;
     for (int i = 0; i < salvo; ++i) {
         SceneObject muzzle = self;
-        if (!spec.muzzles.empty()) {
-            muzzle = spec.muzzles[nextMuzzle_++ % spec.muzzles.size()];
+        if (!launcher.muzzles.empty()) {
+            muzzle = launcher.muzzles[nextMuzzle_++ % launcher.muzzles.size()];
             if (!muzzle) muzzle = self;
         }
-        float fan = salvo > 1
-                        ? spec.salvoSpread * (static_cast<float>(i) / static_cast<float>(salvo - 1) - 0.5f)
-                        : 0.0f;
-        Vector2 jitter = e.random().insideUnitCircle() * spec.spread;
+        float fan =
+            salvo > 1 ? launcher.salvoSpread * (static_cast<float>(i) / static_cast<float>(salvo - 1) - 0.5f)
+                      : 0.0f;
+        Vector2 jitter = e.random().insideUnitCircle() * launcher.spread;
         Quaternion rot = muzzle.rotation() * Quaternion::Euler(jitter.y, fan + jitter.x, 0);
-        SceneObject round = e.Instantiate(spec.round, muzzle.position(), rot);
+        SceneObject round = e.Instantiate(launcher.round, muzzle.position(), rot);
         if (auto r = round.GetComponent<ExplosiveRound>()) r->owner = owner;
-        if (spec.flashSize > 0) flashes_.push_back({muzzle, spec.flashSize, spec.flashColor, 0.06f});
+        if (launcher.flashSize > 0)
+            flashes_.push_back({muzzle, launcher.flashSize, launcher.flashColor, 0.06f});
         ++rounds_;
     }
-    if (spec.sound)
+    if (launcher.sound)
         if (auto audio = self.GetComponent<AudioSource>())
-            audio->PlayOneShot(spec.sound, spec.volume * e.random().Range(0.85f, 1.0f));
-    cooldown_ = spec.fireInterval;
+            audio->PlayOneShot(launcher.sound, launcher.volume * e.random().Range(0.85f, 1.0f));
+    cooldown_ = launcher.fireInterval;
     ++launches_;
     return true;
 }
