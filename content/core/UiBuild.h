@@ -51,4 +51,22 @@ inline eng::Ref<eng::Text> Label(eng::Engine& e, const std::string& name, eng::S
     return t;
 }
 
+/// A small rounded button in the row under the top bar, `x` reference pixels from the left edge, with
+/// its caption in a child named "Text".
+inline eng::Ref<eng::Button> TopRowButton(eng::Engine& e, eng::SceneObject canvas, const char* name,
+                                          const char* caption, float x, eng::Color color) {
+    eng::SceneObject o = e.CreateObject(name, canvas);
+    o.AddComponent<eng::RectTransform>()->Place({0, 1}, {x, -123}, {112, 42});
+    auto img = o.AddComponent<eng::Image>();
+    img->color = color;
+    img->cornerRadius = 14;
+    auto b = o.AddComponent<eng::Button>();
+    eng::SceneObject label = e.CreateObject("Text", o);
+    label.AddComponent<eng::RectTransform>()->Stretch();
+    auto t = label.AddComponent<eng::Text>();
+    t->text = caption;
+    t->fontSize = 22;
+    return b;
+}
+
 }  // namespace content::ui

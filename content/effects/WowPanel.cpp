@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/core/CoreTemplates.h"
+#include "content/core/UiBuild.h"
 #include "content/effects/EffectTemplates.h"
 #include "content/game/GameSceneContext.h"
 #include "engine_api/Engine.h"
@@ -18,22 +19,6 @@ eng::SceneObject FindAny(eng::Engine& e, const std::string& name) {
     for (eng::SceneObject o : e.AllObjects())
         if (o.name() == name) return o;
     return {};
-}
-
-eng::Ref<eng::Button> WowButton(eng::Engine& e, eng::SceneObject canvas, const char* name,
-                                const char* caption, float x, eng::Color color) {
-    eng::SceneObject o = e.CreateObject(name, canvas);
-    o.AddComponent<eng::RectTransform>()->Place({0, 1}, {x, -123}, {112, 42});
-    auto img = o.AddComponent<eng::Image>();
-    img->color = color;
-    img->cornerRadius = 14;
-    auto b = o.AddComponent<eng::Button>();
-    eng::SceneObject label = e.CreateObject("Text", o);
-    label.AddComponent<eng::RectTransform>()->Stretch();
-    auto t = label.AddComponent<eng::Text>();
-    t->text = caption;
-    t->fontSize = 22;
-    return b;
 }
 
 }  // namespace
@@ -63,13 +48,14 @@ void BuildWowPanel(eng::Engine& e, GameSceneContext& scene) {
 
     eng::Ref<game::Wow> w = wow;
     const eng::Color violet{0.45f, 0.3f, 0.75f, 0.92f};
-    WowButton(e, scene.canvas, "WowDecor", "Decor", 262, violet)->onClick.AddListener([w] {
+    ui::TopRowButton(e, scene.canvas, "WowDecor", "Decor", 262, violet)->onClick.AddListener([w] {
         if (w) w->PushWowButton();
     });
-    WowButton(e, scene.canvas, "WowNuke", "Nuke", 382, {0.8f, 0.25f, 0.2f, 0.92f})->onClick.AddListener([w] {
-        if (w) w->PushWowButton2();
-    });
-    WowButton(e, scene.canvas, "WowShow", "Show", 502, violet)->onClick.AddListener([w] {
+    ui::TopRowButton(e, scene.canvas, "WowNuke", "Nuke", 382, {0.8f, 0.25f, 0.2f, 0.92f})
+        ->onClick.AddListener([w] {
+            if (w) w->PushWowButton2();
+        });
+    ui::TopRowButton(e, scene.canvas, "WowShow", "Show", 502, violet)->onClick.AddListener([w] {
         if (w) w->PushWowButton3();
     });
     e.reportStatics().Add("isWow3", [w]() -> eng::ReportStatics::Value { return w ? w->is_wow3 : false; });

@@ -1,5 +1,6 @@
 #include "content/meta/SharePanel.h"
 
+#include "content/core/UiBuild.h"
 #include "content/game/GameSceneContext.h"
 #include "content/title/TitlePages.h"
 #include "engine_api/Engine.h"
@@ -9,26 +10,6 @@
 #include "game/meta/SNSManager.h"
 
 namespace content {
-
-namespace {
-
-eng::Ref<eng::Button> ShareButton(eng::Engine& e, eng::SceneObject canvas, const char* name,
-                                  const char* caption, float x, eng::Color color) {
-    eng::SceneObject o = e.CreateObject(name, canvas);
-    o.AddComponent<eng::RectTransform>()->Place({0, 1}, {x, -123}, {112, 42});
-    auto img = o.AddComponent<eng::Image>();
-    img->color = color;
-    img->cornerRadius = 14;
-    auto b = o.AddComponent<eng::Button>();
-    eng::SceneObject label = e.CreateObject("Text", o);
-    label.AddComponent<eng::RectTransform>()->Stretch();
-    auto t = label.AddComponent<eng::Text>();
-    t->text = caption;
-    t->fontSize = 22;
-    return b;
-}
-
-}  // namespace
 
 void BuildSharePanel(eng::Engine& e, GameSceneContext& scene) {
     eng::SceneObject holder = e.CreateObject("SNSManager");
@@ -52,11 +33,11 @@ void BuildSharePanel(eng::Engine& e, GameSceneContext& scene) {
     toast.SetActive(false);
 
     eng::Ref<game::SNSManager> s = sns;
-    ShareButton(e, scene.canvas, "ShareTwitter", "Post", 622, {0.2f, 0.6f, 0.95f, 0.92f})
+    ui::TopRowButton(e, scene.canvas, "ShareTwitter", "Post", 622, {0.2f, 0.6f, 0.95f, 0.92f})
         ->onClick.AddListener([s] {
             if (s) s->OnClickTwitterButton();
         });
-    ShareButton(e, scene.canvas, "ShareFacebook", "Share", 742, {0.25f, 0.35f, 0.75f, 0.92f})
+    ui::TopRowButton(e, scene.canvas, "ShareFacebook", "Share", 742, {0.25f, 0.35f, 0.75f, 0.92f})
         ->onClick.AddListener([s] {
             if (s) s->OnClickFSButton();
         });
