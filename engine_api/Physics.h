@@ -133,6 +133,13 @@ class Physics {
     virtual void IgnoreLayerCollision(int a, int b, bool ignore = true) = 0;
     /// Number of bodies in the world, static ones included.
     virtual int bodyCount() const = 0;
+    /// Number of dynamic bodies awake now (the ones that cost solver time).
+    virtual int awakeBodyCount() const = 0;
+    /// Measures on this machine how many awake, touching cubes a single physics step of `fixedStep`
+    /// seconds with `solverIterations` passes (and the world's gravity) can solve within `frameSeconds`:
+    /// steps a private pile for a fraction of a second and scales its cost per body. The scene is not
+    /// touched. 0 without a physics system or for values that are not positive.
+    virtual int MeasureBodyBudget(float fixedStep, int solverIterations, float frameSeconds) = 0;
 };
 
 /// A dynamic or kinematic body made of the colliders on its object and its children.

@@ -3,6 +3,7 @@
 #include "game/camera_ui/BGM.h"
 #include "game/camera_ui/SkyChoiceLook.h"
 #include "game/camera_ui/StatsButton.h"
+#include "game/diagnostics/BodyBudgetMeter.h"
 #include "game/diagnostics/FPSCounter.h"
 
 namespace content {
@@ -34,6 +35,11 @@ void BuildFpsLabel(eng::Engine& e, GameSceneContext& scene) {
     // The counter's colour tells the frame rate; a dark rim keeps it readable on the pale sky.
     t->outline = {0, 0, 0, 0.85f};
     t.gameObject().AddComponent<game::FPSCounter>();
+    // Beside it: awake bodies against what this machine's physics step can carry.
+    auto bodies = ui::Label(e, "BodyBudget", scene.canvas, {0, 1}, {108, -70}, {200, 30}, "Bodies: --", 20);
+    bodies->bold = true;
+    bodies->outline = {0, 0, 0, 0.85f};
+    bodies.gameObject().AddComponent<game::BodyBudgetMeter>();
 }
 
 void BuildHudButtons(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIManager> ui,

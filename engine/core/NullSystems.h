@@ -25,6 +25,8 @@ class NullPhysics : public Physics {
     void SetSolverIterations(int n) override { iterations_ = n; }
     void IgnoreLayerCollision(int, int, bool) override {}
     int bodyCount() const override { return 0; }
+    int awakeBodyCount() const override { return 0; }
+    int MeasureBodyBudget(float, int, float) override { return 0; }
 
   private:
     Vector3 gravity_{0, -9.81f, 0};

@@ -63,6 +63,15 @@ size_t PhysicsWorld::BodyCount() const {
     return impl_->bodies.size();
 }
 
+size_t PhysicsWorld::AwakeBodyCount() const {
+    size_t awake = 0;
+    impl_->bodies.ForEach([&](SlotId, const BodySlot& b) {
+        if (b.type == BodyType::Dynamic && !b.pinned && b.rb->getActivationState() != ISLAND_SLEEPING)
+            ++awake;
+    });
+    return awake;
+}
+
 BodyType PhysicsWorld::GetType(BodyId id) const {
     const BodySlot* b = impl_->Body(id);
     return b ? b->type : BodyType::Static;

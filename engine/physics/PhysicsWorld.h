@@ -31,6 +31,8 @@ class PhysicsWorld {
     bool IsValid(BodyId id) const;
     /// Number of live bodies.
     size_t BodyCount() const;
+    /// Number of dynamic bodies that are awake (neither asleep nor held still by the sleeping rule).
+    size_t AwakeBodyCount() const;
 
     /// The body's kind; Static if invalid.
     BodyType GetType(BodyId id) const;

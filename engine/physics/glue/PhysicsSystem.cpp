@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineAccess.h"
 #include "engine/core/ObjectStore.h"
+#include "engine/physics/BodyBudgetProbe.h"
 #include "engine/physics/glue/GlueHelpers.h"
 #include "engine_api/Engine.h"
 
@@ -251,6 +252,16 @@ PhysicsSystem::ObjectPose PhysicsSystem::PoseOf(SceneObject o) const {
     const ObjectRecord* rec = EngineAccess::Store(engine_).Get(o.index(), o.generation());
     if (rec && rec->parent == kNoIndex) return {rec->localPosition, rec->localRotation};
     return {o.position(), o.rotation()};
+}
+
+int PhysicsSystem::awakeBodyCount() const {
+    auto* self = const_cast<PhysicsSystem*>(this);
+    self->Sync();
+    return static_cast<int>(world_.AwakeBodyCount());
+}
+
+int PhysicsSystem::MeasureBodyBudget(float fixedStep, int solverIterations, float frameSeconds) {
+    return phys::MeasureBodyBudget(world_.GetGravity(), fixedStep, solverIterations, frameSeconds);
 }
 
 int PhysicsSystem::bodyCount() const {

@@ -65,6 +65,8 @@ class PhysicsSystem : public EngineSystem, public Physics {
     void SetSolverIterations(int n) override { world_.SetSolverIterations(n); }
     void IgnoreLayerCollision(int a, int b, bool ignore) override { world_.SetLayerCollision(a, b, !ignore); }
     int bodyCount() const override;
+    int awakeBodyCount() const override;
+    int MeasureBodyBudget(float fixedStep, int solverIterations, float frameSeconds) override;
 
   private:
     struct ObjectPose {
