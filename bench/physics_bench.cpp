@@ -1,4 +1,6 @@
 // Physics world step cost against raw Bullet on the same scene, and memory per body beyond Bullet's own.
+// BM_PhysicsGameQuality runs the game's default quality (0.03 s, 30 passes, gravity -100, sleeping
+// allowed) with the three worlds stepped in turn; the others the classic settings below.
 //
 // "Objects" runs the same scene as scene objects with a rigid body and a box collider each, stepped by
 // Engine::RunFrame (frames and fixed steps both 1/60 s, so one step per frame) in a headless engine.
@@ -12,8 +14,10 @@
 #include <btBulletDynamicsCommon.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/physics/InstallPhysics.h"
@@ -26,6 +30,15 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kSteps = 120;
 
+// The physics settings a scene runs at: the classic bench (1/60 s, 10 passes, earth gravity) or the
+// game's default quality (0.03 s, 30 passes, the game's strong gravity), sleeping allowed in both.
+struct Quality {
+    float step = kStep;
+    int iterations = 10;
+    float gravity = -9.81f;
+};
+constexpr Quality kGameQuality{0.03f, 30, -100.0f};
+
 eng::Vector3 GridPosition(int i, int n) {
     int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n) / 4.0f)));  // stacks of four
     int layer = i / (side * side), cell = i % (side * side);
@@ -36,8 +49,11 @@ eng::Vector3 GridPosition(int i, int n) {
 struct EngineScene {
     eng::phys::PhysicsWorld world;
     std::vector<eng::phys::BodyId> boxes;
-    explicit EngineScene(int n) {
-        world.SetSolverIterations(10);
+    Quality q;
+    explicit EngineScene(int n, Quality quality = {}) : q(quality) {
+        world.SetSolverIterations(q.iterations);
+        world.SetGravity({0, q.gravity, 0});
+        world.SetFixedStep(q.step);
         eng::phys::BodyDesc floor;
         floor.type = eng::phys::BodyType::Static;
         floor.position = {0, -0.5f, 0};
@@ -55,7 +71,12 @@ struct EngineScene {
             boxes.push_back(world.CreateBody(d));
         }
     }
-    void Step() { world.Step(kStep); }
+    void Step() { world.Step(q.step); }
+    double AsleepFraction() const {
+        size_t asleep = 0;
+        for (eng::phys::BodyId b : boxes) asleep += world.IsSleeping(b) ? 1 : 0;
+        return boxes.empty() ? 0 : static_cast<double>(asleep) / static_cast<double>(boxes.size());
+    }
     void Explode() {
         for (eng::phys::BodyId b : boxes)
             world.AddExplosionForce(b, 20, {0, -1, 0}, 0, 0, eng::phys::ForceMode::Impulse);
@@ -70,6 +91,7 @@ struct RawScene {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
+    Quality q;
 
     btRigidBody* Add(float mass, btCollisionShape* shape, const btVector3& at) {
         btVector3 inertia(0, 0, 0);
@@ -82,9 +104,9 @@ struct RawScene {
         bodies.push_back(std::move(body));
         return bodies.back().get();
     }
-    explicit RawScene(int n) {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        world.getSolverInfo().m_numIterations = 10;
+    explicit RawScene(int n, Quality quality = {}) : q(quality) {
+        world.setGravity(btVector3(0, q.gravity, 0));
+        world.getSolverInfo().m_numIterations = q.iterations;
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(500, 0.5f, 500)));
         Add(0, shapes.back().get(), btVector3(0, -0.5f, 0));
         for (int i = 0; i < n; ++i) {
@@ -96,7 +118,12 @@ struct RawScene {
     ~RawScene() {
         for (auto& b : bodies) world.removeRigidBody(b.get());
     }
-    void Step() { world.stepSimulation(kStep, 0, kStep); }
+    void Step() { world.stepSimulation(q.step, 0, q.step); }
+    double AsleepFraction() const {
+        size_t asleep = 0;
+        for (size_t i = 1; i < bodies.size(); ++i) asleep += bodies[i]->isActive() ? 0 : 1;
+        return bodies.size() < 2 ? 0 : static_cast<double>(asleep) / static_cast<double>(bodies.size() - 1);
+    }
     void Explode() {
         btVector3 centre(0, -1, 0);
         for (size_t i = 1; i < bodies.size(); ++i) {
@@ -111,17 +138,18 @@ struct RawScene {
 struct ObjectScene {
     eng::Engine engine;
     std::vector<eng::Ref<eng::Rigidbody>> boxes;
-    static eng::EngineOptions Options() {
+    static eng::EngineOptions Options(Quality q) {
         eng::EngineOptions o;
         o.dataDir = "/tmp/sandbox_bench_physics";
-        o.fixedFrameTime = kStep;
+        o.fixedFrameTime = q.step;  // one physics step per frame
         return o;
     }
-    explicit ObjectScene(int n) : engine(Options()) {
+    explicit ObjectScene(int n, Quality q = {}) : engine(Options(q)) {
         engine.log().SetEcho(false);
         eng::InstallPhysics(engine);
-        engine.time().SetFixedDeltaTime(kStep);
-        engine.physics().SetSolverIterations(10);
+        engine.time().SetFixedDeltaTime(q.step);
+        engine.physics().SetSolverIterations(q.iterations);
+        engine.physics().SetGravity({0, q.gravity, 0});
         eng::SceneObject floor = engine.CreateObject("Floor");
         floor.SetPosition({0, -0.5f, 0});
         floor.AddComponent<eng::BoxCollider>()->SetSize({1000, 1, 1000});
@@ -137,6 +165,11 @@ struct ObjectScene {
         engine.physics().bodyCount();  // builds the bodies outside the timed steps
     }
     void Step() { engine.RunFrame(); }
+    double AsleepFraction() const {
+        size_t asleep = 0;
+        for (const auto& rb : boxes) asleep += rb->IsSleeping() ? 1 : 0;
+        return boxes.empty() ? 0 : static_cast<double>(asleep) / static_cast<double>(boxes.size());
+    }
     void Explode() {
         for (auto& rb : boxes) rb->AddExplosionForce(20, {0, -1, 0}, 0, 0, eng::ForceMode::Impulse);
     }
@@ -201,39 +234,61 @@ BENCHMARK(BM_PhysicsExplosion_Engine)->PHYSICS_SIZES;
 BENCHMARK(BM_PhysicsExplosion_Objects)->PHYSICS_SIZES;
 BENCHMARK(BM_PhysicsExplosion_RawBullet)->PHYSICS_SIZES;
 
+template <class Scene>
+double TimedStepMs(Scene& scene) {
+    const auto t0 = std::chrono::steady_clock::now();
+    scene.Step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The game's default quality with sleeping allowed: raw Bullet, the engine's world and scene objects
+// stepped in turn, step by step, in one run, so that whatever else the machine does weighs on all three
+// alike. Two phases of 4 s of game time each: the drop and settling, then the rest, where the engine
+// puts still bodies to sleep one by one and raw Bullet only whole islands.
+void BM_PhysicsGameQuality(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    constexpr int kPhaseSteps = 134;  // 4 s at 0.03 s
+    double raw[2] = {}, world[2] = {}, objects[2] = {};
+    double rawAsleep = 0, worldAsleep = 0, objectsAsleep = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        RawScene r(n, kGameQuality);
+        EngineScene w(n, kGameQuality);
+        ObjectScene o(n, kGameQuality);
+        for (int phase = 0; phase < 2; ++phase)
+            for (int s = 0; s < kPhaseSteps; ++s) {
+                raw[phase] += TimedStepMs(r);
+                world[phase] += TimedStepMs(w);
+                objects[phase] += TimedStepMs(o);
+            }
+        rawAsleep += r.AsleepFraction();
+        worldAsleep += w.AsleepFraction();
+        objectsAsleep += o.AsleepFraction();
+        ++runs;
+    }
+    const double steps = static_cast<double>(runs) * kPhaseSteps;
+    const char* phases[2] = {"settle", "rest"};
+    for (int p = 0; p < 2; ++p) {
+        const std::string name = phases[p];
+        state.counters[name + "_raw_ms"] = raw[p] / steps;
+        state.counters[name + "_world_ms"] = world[p] / steps;
+        state.counters[name + "_objects_ms"] = objects[p] / steps;
+        state.counters[name + "_world_x_raw"] = world[p] / raw[p];
+        state.counters[name + "_objects_x_raw"] = objects[p] / raw[p];
+    }
+    state.counters["raw_asleep"] = rawAsleep / runs;
+    state.counters["world_asleep"] = worldAsleep / runs;
+    state.counters["objects_asleep"] = objectsAsleep / runs;
+}
+BENCHMARK(BM_PhysicsGameQuality)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 size_t HeapInUse() {
     struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
 }
 
-// Heap per body of each world after one step (so contact storage exists), and the difference: what the
-// engine layer costs per box body on top of Bullet's own objects.
-void BM_PhysicsMemoryPerBody(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    double enginePerBody = 0, rawPerBody = 0, accounted = 0;
-    for (auto _ : state) {
-        size_t before = HeapInUse();
-        {
-            RawScene raw(n);
-            raw.Step();
-            rawPerBody = static_cast<double>(HeapInUse() - before) / n;
-        }
-        before = HeapInUse();
-        {
-            EngineScene eng(n);
-            eng.Step();
-            enginePerBody = static_cast<double>(HeapInUse() - before) / n;
-            accounted = static_cast<double>(eng.world.MemoryStats().engineBytes) / n;
-        }
-    }
-    state.counters["raw_bytes_per_body"] = rawPerBody;
-    state.counters["engine_bytes_per_body"] = enginePerBody;
-    state.counters["overhead_bytes_per_body"] = enginePerBody - rawPerBody;
-    state.counters["accounted_bytes_per_body"] = accounted;
-}
-BENCHMARK(BM_PhysicsMemoryPerBody)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// Heap of a scene with n bodies after one step minus that of the same scene with none, per body.
+// Heap of a scene with n bodies after one step minus that of the same scene with none, per body: the
+// fixed cost of an empty world (Bullet's pools, an engine) is left out on both sides alike.
 template <class Scene>
 double HeapPerBody(int n) {
     size_t before = HeapInUse();
@@ -248,6 +303,25 @@ double HeapPerBody(int n) {
     scene.Step();
     return static_cast<double>(HeapInUse() - before - base) / n;
 }
+
+// Heap per body of raw Bullet and of the engine's world, measured the same way, and the difference: what
+// the world layer costs per box body on top of Bullet's own objects (and what it accounts for itself).
+void BM_PhysicsMemoryPerBody(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double enginePerBody = 0, rawPerBody = 0, accounted = 0;
+    for (auto _ : state) {
+        rawPerBody = HeapPerBody<RawScene>(n);
+        enginePerBody = HeapPerBody<EngineScene>(n);
+        EngineScene eng(n);
+        eng.Step();
+        accounted = static_cast<double>(eng.world.MemoryStats().engineBytes) / n;
+    }
+    state.counters["raw_bytes_per_body"] = rawPerBody;
+    state.counters["engine_bytes_per_body"] = enginePerBody;
+    state.counters["overhead_bytes_per_body"] = enginePerBody - rawPerBody;
+    state.counters["accounted_bytes_per_body"] = accounted;
+}
+BENCHMARK(BM_PhysicsMemoryPerBody)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Heap per scene object with a box collider and a rigid body after one frame, beyond raw Bullet's per
 // body: objects, components, the physics system's records and the world layer together. The fixed
