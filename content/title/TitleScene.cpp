@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/samples/SampleStage.h"
+#include "content/title/ConsentContent.h"
 #include "content/title/TitleBackdrop.h"
 #include "content/title/TitlePages.h"
 #include "engine_api/Engine.h"
@@ -143,6 +144,9 @@ void BuildTitleScene(eng::Engine& e) {
     privacy->onClick.AddListener([tb] {
         if (tb) tb->PrivacyPolicyButton();
     });
+    auto consent =
+        MakeButton(e, "OpenGdpr", canvas, {1, 0}, {-120, 114}, {200, 54}, grey, "Privacy choices", 22);
+    BuildConsent(e, consent->gameObject());
 
     // The exit question, with a sibling game promoted under it.
     eng::SceneObject exitPanel = Element(e, "ExitPanel", canvas, {0.5f, 0.5f}, {0, 0}, {640, 440});
