@@ -31,6 +31,9 @@ struct ObjectRecord {
     Quaternion localRotation;
     Vector3 localScale{1, 1, 1};
     std::vector<uint32_t> components;
+    // The physics system reads the pose or layer of this object or of one below it (a body's owner or
+    // a collider's object): writes to it must reach the physics world before the next query.
+    bool physicsBelow = false;
 };
 
 struct ComponentRecord {
@@ -57,6 +60,9 @@ class ObjectStore {
     CoroutineScheduler coroutines;
     size_t liveSceneObjects = 0;
     uint64_t componentChanges = 0;  // bumped whenever a component slot is taken or freed
+    // Bumped by every pose, parent or layer write to an object marked physicsBelow, so that physics
+    // queries can skip pushing poses when nothing they read has moved since the last push.
+    uint64_t physicsPoseWrites = 0;
 
     ObjectRecord* Get(uint32_t index, uint32_t generation) { return objects.Get({index, generation}); }
     const ObjectRecord* Get(uint32_t index, uint32_t generation) const {
@@ -79,6 +85,14 @@ class ObjectStore {
     }
     /// Destroys the component (its record still in place while its destructor runs), then frees the slot.
     void FreeComponent(uint32_t index);
+    /// Counts a pose, parent or layer write to object `index` when physics reads it.
+    void NotePoseWrite(uint32_t index) {
+        if (objects[index].physicsBelow) ++physicsPoseWrites;
+    }
+    /// Marks object `index` and its ancestors as read by physics (the mark stays for the record's life).
+    void MarkPhysicsRead(uint32_t index) {
+        for (uint32_t i = index; i != kNoIndex; i = objects[i].parent) objects[i].physicsBelow = true;
+    }
 };
 
 }  // namespace eng

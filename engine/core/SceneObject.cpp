@@ -50,7 +50,10 @@ int SceneObject::layer() const {
     return r ? r->layer : 0;
 }
 void SceneObject::SetLayer(int l) const {
-    if (auto* r = Rec(*this)) r->layer = l < 0 ? 0 : (l > 31 ? 31 : l);
+    if (auto* r = Rec(*this)) {
+        r->layer = l < 0 ? 0 : (l > 31 ? 31 : l);
+        EngineAccess::Store(*engine_).NotePoseWrite(index_);
+    }
 }
 bool SceneObject::isTemplate() const {
     auto* r = Rec(*this);
@@ -98,6 +101,9 @@ void SceneObject::SetParent(SceneObject p, bool worldPositionStays) const {
     r = Rec(*this);
     r->parent = p ? p.index() : kNoIndex;
     if (p) s.objects[p.index()].children.push_back(index_);
+    // What physics reads keeps its mark on the new ancestors, so their moves are noticed too.
+    if (r->physicsBelow) s.MarkPhysicsRead(index_);
+    s.NotePoseWrite(index_);
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
@@ -162,13 +168,22 @@ Vector3 SceneObject::localScale() const {
     return r ? r->localScale : Vector3::One();
 }
 void SceneObject::SetLocalPosition(Vector3 p) const {
-    if (auto* r = Rec(*this)) r->localPosition = p;
+    if (auto* r = Rec(*this)) {
+        r->localPosition = p;
+        if (r->physicsBelow) ++EngineAccess::Store(*engine_).physicsPoseWrites;
+    }
 }
 void SceneObject::SetLocalRotation(Quaternion q) const {
-    if (auto* r = Rec(*this)) r->localRotation = q.Normalized();
+    if (auto* r = Rec(*this)) {
+        r->localRotation = q.Normalized();
+        if (r->physicsBelow) ++EngineAccess::Store(*engine_).physicsPoseWrites;
+    }
 }
 void SceneObject::SetLocalScale(Vector3 s) const {
-    if (auto* r = Rec(*this)) r->localScale = s;
+    if (auto* r = Rec(*this)) {
+        r->localScale = s;
+        if (r->physicsBelow) ++EngineAccess::Store(*engine_).physicsPoseWrites;
+    }
 }
 Vector3 SceneObject::position() const {
     auto* r = Rec(*this);

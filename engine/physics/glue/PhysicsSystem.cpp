@@ -110,6 +110,7 @@ void PhysicsSystem::DestroyRecord(uint32_t slot, std::vector<SceneObject>& next)
 
 void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
     rebuiltSinceSpringCheck_ = true;
+    pushedPoseWrites_ = ~uint64_t{0};
     std::vector<ColliderEntry> old;
     bool carryVelocity = false;
     Vector3 velocity, angular;
@@ -210,6 +211,7 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
                 r.owner = owner;
                 r.lastWritten = {d.position, d.rotation};
                 ownerSlots_[ObjectKey(owner)] = id.index;
+                EngineAccess::Store(engine_).MarkPhysicsRead(owner.index());
                 uint64_t enc = EncodeBody(id);
                 if (rb) {
                     r.rbIndex = EngineAccess::Index(*rb);
@@ -228,6 +230,7 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
                     EngineAccess::BodyId(*c) = enc;
                     r.colliders.push_back({EngineAccess::Index(*c), EngineAccess::Generation(*c),
                                            c->gameObject(), cid, world_.GetColliderLayer(cid)});
+                    EngineAccess::Store(engine_).MarkPhysicsRead(c->gameObject().index());
                 }
                 if (carryVelocity && d.type == phys::BodyType::Dynamic) {
                     world_.SetVelocity(id, velocity);
@@ -342,7 +345,12 @@ void PhysicsSystem::PushTransforms() {
 
 void PhysicsSystem::SyncForQuery() {
     Sync();
+    // Nothing physics reads was written since the last push (a run of queries between which only
+    // shots, effects or other body-less objects moved): every body already matches its object.
+    const uint64_t writes = EngineAccess::Store(engine_).physicsPoseWrites;
+    if (writes == pushedPoseWrites_) return;
     for (BodyRecord& r : records_) PushTransform(r);
+    pushedPoseWrites_ = writes;
 }
 
 phys::BodyId PhysicsSystem::SyncedBodyOf(const Rigidbody& rb) {
@@ -373,6 +381,7 @@ void PhysicsSystem::PullTransforms() {
 void PhysicsSystem::PhysicsStep(Engine& e, float dt) {
     Sync();
     PushTransforms();
+    pushedPoseWrites_ = EngineAccess::Store(engine_).physicsPoseWrites;
     if (dt != world_.GetFixedStep()) world_.SetFixedStep(dt);
     UpdateReporting();
     world_.Step(dt);

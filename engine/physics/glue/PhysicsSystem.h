@@ -136,6 +136,8 @@ class PhysicsSystem : public EngineSystem, public Physics {
     };
     std::vector<SpringEntry> springs_;
     bool rebuiltSinceSpringCheck_ = false;
+    // The store's physicsPoseWrites when every body last got its object's pose; a rebuild resets it.
+    uint64_t pushedPoseWrites_ = ~uint64_t{0};
     bool syncing_ = false;
     uint64_t listenEpoch_ = 1;
     uint64_t reportedChanges_ =
