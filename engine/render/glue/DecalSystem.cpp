@@ -78,8 +78,20 @@ void DecalSystem::Rebuild(Engine& engine, Entry& e, const DecalBox& box) {
 void DecalSystem::PostLateUpdate(Engine& engine) {
     ++frame_;
     const float dt = engine.time().deltaTime();
+    // The projectors are found by type once per change of the component table (a slot taken or
+    // freed); on other frames only the few found are checked, not every component of the scene.
+    const ObjectStore& store = EngineAccess::Store(engine);
+    if (store.componentChanges != scannedChanges_) {
+        scannedChanges_ = store.componentChanges;
+        projectors_.clear();
+        for (uint32_t i = 0; i < store.components.SlotCount(); ++i) {
+            const ComponentRecord& cr = store.components[i];
+            if (cr.ptr && dynamic_cast<DecalProjector*>(cr.ptr.get()))
+                projectors_.push_back({i, store.ComponentGeneration(i)});
+        }
+    }
     std::vector<DecalProjector*> live;
-    ForEachActiveComponent<DecalProjector>(engine, [&](DecalProjector& p) {
+    ForEachActiveComponentOf<DecalProjector>(engine, projectors_, [&](DecalProjector& p) {
         if (p.gameObject().isTemplate()) return;
         p.age += dt;
         if (p.lifetime > 0 && p.age >= p.lifetime) {

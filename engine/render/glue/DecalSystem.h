@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -55,6 +56,10 @@ class DecalSystem : public EngineSystem {
 
     std::unordered_map<uint64_t, Entry> entries_;
     uint64_t frame_ = 0;
+    // Slots (index, generation) of every decal projector in the component table, in table order, as
+    // found when the table's change count was scannedChanges_.
+    std::vector<std::pair<uint32_t, uint32_t>> projectors_;
+    uint64_t scannedChanges_ = ~uint64_t{0};
 };
 
 }  // namespace eng
