@@ -53,6 +53,34 @@ TEST_F(GlueTest, LayerChangeReachesQueriesAfterAStep) {
     EXPECT_FALSE(physics().Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit));
 }
 
+// Queries skip pushing poses when nothing physics reads moved; every way of moving a body's object
+// between two queries, without a step, must still reach the second one.
+TEST_F(GlueTest, GameMovesReachTheNextQueryWithoutAStep) {
+    SceneObject holder = engine.CreateObject("Holder");
+    SceneObject box = MakeBox("Box", {0, 0, 3}, false);
+    box.SetParent(holder, true);
+    SceneObject other = engine.CreateObject("Other");
+    SceneObject plain = engine.CreateObject("Plain");
+    RaycastHit hit;
+    auto distanceAlongZ = [&] {
+        return physics().Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distanceAlongZ(), 2.5f, 1e-3f);
+    plain.SetPosition({0, 0, 1});  // a body-less object moving in between changes nothing
+    EXPECT_NEAR(distanceAlongZ(), 2.5f, 1e-3f);
+    holder.SetPosition({0, 0, 2});  // the owner's ancestor
+    EXPECT_NEAR(distanceAlongZ(), 4.5f, 1e-3f);
+    holder.SetLocalRotation(eng::Quaternion::Euler(0, 180, 0));
+    EXPECT_FLOAT_EQ(distanceAlongZ(), -1.0f);
+    other.SetPosition({0, 0, 10});
+    box.SetParent(other, false);  // a new ancestor, moved afterwards
+    EXPECT_NEAR(distanceAlongZ(), 12.5f, 1e-3f);
+    other.SetPosition({0, 0, 5});
+    EXPECT_NEAR(distanceAlongZ(), 7.5f, 1e-3f);
+    box.SetLayer(eng::kIgnoreRaycastLayer);
+    EXPECT_FLOAT_EQ(distanceAlongZ(), -1.0f);
+}
+
 TEST_F(GlueTest, DestroyedObjectsAreSkippedAndTheirRefsReadNone) {
     SceneObject nearBox = MakeBox("Near", {0, 0, 3});
     MakeBox("Behind", {0, 0, 6});
