@@ -20,12 +20,12 @@ struct ModeButton {
 constexpr ModeButton kModes[] = {
     {Mode::Cube, "Cube"},       {Mode::Cube5_5, "5x5"},   {Mode::Ball, "Ball"},     {Mode::DominoV, "Domino"},
     {Mode::Block, "Block"},     {Mode::Bridge, "Bridge"}, {Mode::Wedge, "Wedge"},   {Mode::Turret, "Turret"},
-    {Mode::Missile, "Missile"}, {Mode::Bomb, "Bomb"},     {Mode::Delete, "Delete"},
+    {Mode::Missile, "Missile"}, {Mode::Bomb, "Bomb"},     {Mode::Delete, "Delete"}, {Mode::Touch, "Grab"},
 };
 
 constexpr eng::Color kBarColor{0.07f, 0.08f, 0.11f, 0.72f};
 // Narrow enough that the bar clears the prop-panel opener on a 5:3 screen (1200 units across).
-constexpr float kButtonWidth = 84, kButtonHeight = 58, kGap = 5, kBarHeight = 74;
+constexpr float kButtonWidth = 76, kButtonHeight = 58, kGap = 5, kBarHeight = 74;
 // The bottom-left corner stays free for the prop-panel opener.
 constexpr float kBarRightMargin = 16;
 

@@ -5,6 +5,7 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/audio/SoundNames.h"
+#include "content/destruction/TouchContent.h"
 #include "engine_api/Audio.h"
 #include "engine_api/Engine.h"
 #include "engine_api/ExplosionEffect.h"
@@ -13,6 +14,7 @@
 #include "engine_api/Physics.h"
 #include "engine_api/RigidDemolition.h"
 #include "engine_api/Textures.h"
+#include "game/core/createCube.h"
 #include "game/destruction/BlastAftermath.h"
 #include "game/destruction/BlastEffect.h"
 #include "game/destruction/DetonationNames.h"
@@ -289,8 +291,12 @@ void RegisterDestructionTemplates(eng::Engine& e) {
     RegisterTimedProps(e);
     RegisterTarget(e);
     RegisterDemolitionTower(e);
+    RegisterTouchTemplates(e);
 }
 
-void BuildDestructionScene(eng::Engine&, GameSceneContext&) {}
+void BuildDestructionScene(eng::Engine& e, GameSceneContext& scene) {
+    eng::SceneObject touch = BuildTouchTool(e);
+    if (auto controller = scene.createCube.GetComponent<game::createCube>()) controller->touchOb = touch;
+}
 
 }  // namespace content

@@ -119,6 +119,12 @@ void PhysicsWorld::Impl::ApplySprings(float dt) {
             FreeSpring(slot);
             continue;
         }
+        bool aDyn = a->type == BodyType::Dynamic, bDyn = b && b->type == BodyType::Dynamic;
+        bool aKin = a->type == BodyType::Kinematic, bKin = b && b->type == BodyType::Kinematic;
+        // A body hung from a kinematic one (a grabbing hand, a moving hook) can be pulled away at any
+        // moment with nothing touching it to wake it, so it stays awake while the spring holds it.
+        if (aKin && bDyn) KeepAwake(*b);
+        if (bKin && aDyn) KeepAwake(*a);
         btVector3 pa = Frame(*a) * ToBt(s.desc.anchorA);
         btVector3 pb = b ? Frame(*b) * ToBt(s.desc.anchorB) : ToBt(s.desc.anchorB);
         btVector3 d = pb - pa;
@@ -142,9 +148,7 @@ void PhysicsWorld::Impl::ApplySprings(float dt) {
             FreeSpring(slot);
             continue;
         }
-        bool aDyn = a->type == BodyType::Dynamic, bDyn = b && b->type == BodyType::Dynamic;
-        bool anyAwake = (aDyn && a->rb->isActive()) || (bDyn && b->rb->isActive()) ||
-                        a->type == BodyType::Kinematic || (b && b->type == BodyType::Kinematic);
+        bool anyAwake = (aDyn && a->rb->isActive()) || (bDyn && b->rb->isActive()) || aKin || bKin;
         if (!anyAwake) continue;
         if (aDyn) {
             Wake(*a);

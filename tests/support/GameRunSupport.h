@@ -176,6 +176,10 @@ class GameRun {
     void Up() {
         feed_->queued.push_back([](eng::InputSystem& in) { in.FeedButtonUp(0); });
     }
+    /// A finger's event for the next frame.
+    void Finger(int id, eng::TouchPhase phase, eng::Vector2 p) {
+        feed_->queued.push_back([=](eng::InputSystem& in) { in.FeedTouch(id, phase, p); });
+    }
     /// Presses and releases at `p` over the next two frames.
     void Tap(eng::Vector2 p) {
         Down(p);

@@ -39,6 +39,12 @@ void PhysicsWorld::Impl::Wake(BodySlot& b) {
     b.rb->activate(true);
 }
 
+void PhysicsWorld::Impl::KeepAwake(BodySlot& b) {
+    if (b.type != BodyType::Dynamic || !b.rb) return;
+    Wake(b);
+    b.rb->setDeactivationTime(0);  // neither the island nor the per-body rule counts it as still
+}
+
 void PhysicsWorld::Impl::Pin(BodySlot& b) {
     if (b.pinned || b.type != BodyType::Dynamic || !b.rb) return;
     btRigidBody& rb = *b.rb;

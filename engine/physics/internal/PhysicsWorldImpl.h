@@ -148,6 +148,8 @@ struct PhysicsWorld::Impl {
     // what it rests on.
     /// Wakes a dynamic body (unpinning it first); kinematic bodies are kept awake anyway.
     void Wake(physics::BodySlot& b);
+    /// Wakes a dynamic body and restarts its still time, so the coming step cannot put it to sleep.
+    void KeepAwake(physics::BodySlot& b);
     /// Holds a still dynamic body in place, asleep.
     void Pin(physics::BodySlot& b);
     /// Wakes every dynamic body whose bounds touch b's (b is about to go away or move).
