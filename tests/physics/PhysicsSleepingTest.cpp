@@ -117,6 +117,29 @@ TEST_F(SleepingTest, SomethingMovingWakesWhatItHits) {
                                                  << world.GetPose(a).position.x << " " << world.IsSleeping(a);
 }
 
+TEST_F(SleepingTest, ABodyHungFromAKinematicBodyWakesAndStaysAwakeWhileHeld) {
+    BodyId cube = MakeBox({0, 0.5f, 0}, 1);
+    ASSERT_GE(SecondsUntilAsleep({cube}, 1.0, 10), 0);
+    // A still hand grabs the sleeping cube at its top and holds it: the spring wakes it, and it hangs
+    // still for longer than the sleep time without being put to rest.
+    BodyId hand = MakeBox({0, 1, 0}, 2, 1, BodyType::Kinematic, 0, {0.05f, 0.05f, 0.05f}, true);
+    SpringDesc s;
+    s.bodyA = hand;
+    s.bodyB = cube;
+    s.anchorB = {0, 0.5f, 0};
+    s.spring = 400;
+    s.damper = 20;
+    world.CreateSpring(s);
+    world.MoveKinematic(hand, {{0, 4, 0}, {}});
+    bool everAsleep = false;
+    for (int i = 0; i < 200; ++i) {
+        world.Step();
+        everAsleep = everAsleep || world.IsSleeping(cube);
+    }
+    EXPECT_FALSE(everAsleep);
+    EXPECT_GT(world.GetPose(cube).position.y, 2) << "lifted after the hand";
+}
+
 TEST_F(SleepingTest, ADominoRowFallsAllTheWayAfterSleeping) {
     std::vector<BodyId> row;
     for (int i = 0; i < 8; ++i)
