@@ -11,9 +11,9 @@ namespace {
 
 /// The spring of a grab: stiff enough that a block hangs a few tenths below the finger, damped so it
 /// follows without bouncing about.
-constexpr float kSpring = 60, kDamper = 6;
+constexpr float kSpring = 45, kDamper = 4;
 constexpr float kBeadSize = 0.22f;
-constexpr float kLineWidth = 0.05f;
+constexpr float kLineWidth = 0.08f;
 constexpr eng::Color kLineColor{1.0f, 0.86f, 0.3f, 1};
 
 }  // namespace

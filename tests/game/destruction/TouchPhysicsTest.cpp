@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/core/CoreTemplates.h"
 #include "engine_api/Graphics.h"
 #include "engine_api/Physics.h"
@@ -173,6 +175,30 @@ TEST_F(TouchGrab, ADraggedBodyKeepsItsGrabDistanceOrTheSetOne) {
         run.Up();
         run.Frames(1);
     }
+}
+
+// Through the binary: two cubes laid in the cube mode, the grab mode chosen by its button, two
+// fingers lifting both at once, and both falling back once the fingers lift.
+TEST(TouchGrabScript, TwoFingersDragTwoCubesAtOnce) {
+    std::string s = "10 down 640 360\n14 up\n20 down 760 380\n24 up\n60 click ModeTouch\n";
+    s += "70 touch 1 down 640 350\n70 touch 2 down 760 372\n";
+    for (int i = 1; i <= 40; ++i) {
+        s += std::to_string(70 + i) + " touch 1 move " + std::to_string(640 - 2 * i) + " " +
+             std::to_string(350 - 4 * i) + "\n";
+        s += std::to_string(70 + i) + " touch 2 move " + std::to_string(760 + 2 * i) + " " +
+             std::to_string(372 - 3 * i) + "\n";
+    }
+    auto held = gametest::RunGame(s, 150, "--report-objects");
+    auto dropped =
+        gametest::RunGame(s + "150 touch 1 up 560 190\n150 touch 2 up 840 252\n", 260, "--report-objects");
+    ASSERT_EQ(held.status, 0) << held.err;
+    auto cubes = held.ObjectsNamed("CubeNormal(Clone)");
+    ASSERT_EQ(cubes.size(), 2u);
+    for (const auto& c : cubes) EXPECT_GT(c.position[1], 3) << "both cubes are lifted";
+    EXPECT_EQ(held.CountByName("TouchAnchor(Clone)"), 2);
+    EXPECT_EQ(dropped.CountByName("TouchAnchor(Clone)"), 0);
+    for (const auto& c : dropped.ObjectsNamed("CubeNormal(Clone)"))
+        EXPECT_LT(c.position[1], 0.6) << "fell back";
 }
 
 }  // namespace
