@@ -57,6 +57,9 @@ TEST_F(SleepingTest, AJumbledHeapFallsAsleepAndStaysWhereItLies) {
     std::vector<BodyId> heap = MakeHeap(8, 5);
     float t = SecondsUntilAsleep(heap, 0.95, 20);
     ASSERT_GE(t, 0) << "asleep: " << AsleepFraction(heap);
+    // The last few settle a moment longer (and may nudge a sleeping neighbour awake, as they should);
+    // once all but a handful sleep, nothing creeps any more.
+    ASSERT_GE(SecondsUntilAsleep(heap, 0.99, 10), 0) << "asleep: " << AsleepFraction(heap);
     std::vector<Vector3> rest;
     for (BodyId b : heap) rest.push_back(world.GetPose(b).position);
     SimulateSeconds(2);

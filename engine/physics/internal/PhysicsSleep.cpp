@@ -23,6 +23,10 @@ void PhysicsWorld::Impl::RefreshSleepThresholds() {
     const float jitter = gravity.length() * fixedStep;
     sleepLinear = std::max(0.8f, 0.25f * jitter);
     sleepAngular = std::max(1.0f, 0.3f * jitter);
+    // Motion under gravity runs on a clock of sqrt(length / g): the 2 s of stillness earth's gravity
+    // asks for shrink under stronger gravity (1 s at the game's -100), never below 1 s.
+    const float g = std::max(gravity.length(), 1e-3f);
+    sleepTime = std::clamp(2.0f * std::sqrt(9.81f / g), 1.0f, 2.0f);
     bodies.ForEach([&](SlotId, BodySlot& b) { ApplySleepThresholds(b); });
 }
 
