@@ -247,6 +247,9 @@ class Graphics {
     /// Writes the next finished frame to a PNG file (ignored with a warning without a GL context);
     /// several requests in one frame each get the same picture.
     virtual void RequestScreenshot(const std::string& path) = 0;
+    /// As RequestScreenshot, but the picture is the 3D scene alone, taken before any interface (canvases,
+    /// immediate-mode boxes and labels, tool windows) is drawn over it.
+    virtual void RequestSceneScreenshot(const std::string& path) = 0;
     /// Draw calls of the last frame (0 headless).
     virtual int drawCalls() const = 0;
     /// True when frames are really drawn (a window or the offscreen driver).

@@ -78,6 +78,7 @@ class NullGraphics : public Graphics {
     void SetQualityLevel(int q) override { quality_ = q < 0 ? 0 : (q > 3 ? 3 : q); }
     GraphicsPreset preset(int) const override { return {}; }
     void RequestScreenshot(const std::string&) override {}
+    void RequestSceneScreenshot(const std::string&) override {}
     int drawCalls() const override { return 0; }
     bool hasContext() const override { return false; }
     Mesh Primitive(PrimitiveType) override { return nullptr; }

@@ -50,7 +50,9 @@ eng::Coroutine SNSManager::Capture(bool& written) {
     bool existed = false;
     auto before = ChangedAt(path, existed);
     if (uiManager) uiManager->OpenCloseUI("HideCanvas");
-    engine().graphics().RequestScreenshot(path);
+    // The picture is taken of the scene alone, before any interface is drawn over it: the button that
+    // brings the interface back, toasts and overlays stay out of it too.
+    engine().graphics().RequestSceneScreenshot(path);
     co_await eng::WaitForEndOfFrame{};
     if (uiManager) uiManager->OpenCloseUI("AppearCanvas");
     imagePath_ = path;

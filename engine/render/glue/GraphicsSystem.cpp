@@ -63,6 +63,7 @@ void GraphicsSystem::Render(Engine& engine) {
     list_.particles.swap(particles_);
     renderer_->Render(list_);
     list_.particles.swap(particles_);
+    SaveShots(pendingSceneShots_, w, h);
     particles_.clear();
     const gfx::RenderStats& stats = renderer_->Stats();
     drawCalls_ = stats.drawCalls;
@@ -76,9 +77,7 @@ void GraphicsSystem::EndFrame(Engine&) {
     if (!pendingShots_.empty()) {
         int w = 0, h = 0;
         window_->GetDrawableSize(w, h);
-        for (const std::string& path : pendingShots_)
-            if (!gfx::Screenshot::Save(path, w, h)) engine_.log().Warning("screenshot failed: " + path);
-        pendingShots_.clear();
+        SaveShots(pendingShots_, w, h);
     }
     window_->SwapBuffers();
 }
@@ -102,6 +101,23 @@ void GraphicsSystem::RequestScreenshot(const std::string& path) {
         return;
     }
     pendingShots_.push_back(path);
+}
+
+void GraphicsSystem::RequestSceneScreenshot(const std::string& path) {
+    if (!renderer_) {
+        engine_.log().Warning("screenshot " + path + " ignored: no GL context (headless)");
+        return;
+    }
+    pendingSceneShots_.push_back(path);
+}
+
+void GraphicsSystem::SaveShots(std::vector<std::string>& paths, int width, int height) {
+    if (paths.empty()) return;
+    // One read-back serves every request of the frame.
+    gfx::ImageData image = gfx::Screenshot::Capture(width, height);
+    for (const std::string& path : paths)
+        if (!gfx::Screenshot::WritePng(path, image)) engine_.log().Warning("screenshot failed: " + path);
+    paths.clear();
 }
 
 bool GraphicsSystem::fullscreen() const {

@@ -50,6 +50,7 @@ class GraphicsSystem : public EngineSystem, public Graphics {
     void SetQualityLevel(int level) override;
     GraphicsPreset preset(int level) const override;
     void RequestScreenshot(const std::string& path) override;
+    void RequestSceneScreenshot(const std::string& path) override;
     int drawCalls() const override { return drawCalls_; }
     bool hasContext() const override { return renderer_ != nullptr; }
     Mesh Primitive(PrimitiveType t) override { return primitives_.Get(t); }
@@ -76,6 +77,10 @@ class GraphicsSystem : public EngineSystem, public Graphics {
     size_t cachedResources() const;
 
   private:
+    /// Reads the default framebuffer once and writes it to every path (failures logged), then clears
+    /// the list.
+    void SaveShots(std::vector<std::string>& paths, int width, int height);
+
     Engine& engine_;
     // Declared so that destruction runs cache, renderer, interface layer, then window (and context).
     std::unique_ptr<gfx::Window> window_;
@@ -88,6 +93,8 @@ class GraphicsSystem : public EngineSystem, public Graphics {
     bool hasNvxMemoryInfo_ = false;
     int drawCalls_ = 0, lastInstances_ = 0;
     std::vector<std::string> pendingShots_;
+    /// Pictures of the scene alone, taken in Render before the interface is drawn.
+    std::vector<std::string> pendingSceneShots_;
     std::vector<gfx::BillboardParticle> particles_;
     gfx::RenderList list_;
 };
