@@ -16,7 +16,8 @@ namespace sandbox {
 using SceneRegistrar = std::function<void(eng::Engine&)>;
 
 /// Runs the command line `args` (without the program name) with the scenes `registerScenes` adds;
-/// returns the exit status: 0 done, 2 bad option or script, 1 report not written.
+/// returns the exit status: 0 done, 2 bad option, script or recording, 3 a replay that differs from
+/// its recording, 1 report or recording not written.
 int RunWithScenes(const std::vector<std::string>& args, const SceneRegistrar& registerScenes);
 
 }  // namespace sandbox

@@ -41,6 +41,7 @@ std::string Apply(const std::string& opt, const std::string& value, CommandLine&
     } else if (opt == "--data-dir") {
         if (value.empty()) return bad("a directory");
         cl.config.dataDir = value;
+        cl.dataDirGiven = true;
     } else if (opt == "--seed") {
         uint64_t n = 0;
         if (!ParseWhole(value, n)) return bad("a non-negative whole number");
@@ -54,13 +55,23 @@ std::string Apply(const std::string& opt, const std::string& value, CommandLine&
     } else if (opt == "--screenshot") {
         if (value.empty()) return bad("a file");
         cl.screenshotPath = value;
+    } else if (opt == "--record") {
+        if (value.empty()) return bad("a file");
+        cl.recordPath = value;
+    } else if (opt == "--replay") {
+        if (value.empty()) return bad("a file");
+        cl.replayPath = value;
+    } else if (opt == "--hash-every") {
+        if (!ParseWhole(value, cl.hashEvery) || cl.hashEvery <= 0) return bad("a positive whole number");
     }
+    if (opt == "--scene" || opt == "--fixed-dt" || opt == "--size" || opt == "--seed" || opt == "--script")
+        cl.setUpOptions.push_back(opt);
     return {};
 }
 
 bool TakesValue(const std::string& opt) {
     for (const char* o : {"--scene", "--frames", "--fixed-dt", "--size", "--data-dir", "--seed", "--script",
-                          "--report", "--screenshot"})
+                          "--report", "--screenshot", "--record", "--replay", "--hash-every"})
         if (opt == o) return true;
     return false;
 }
@@ -140,6 +151,9 @@ A physics destruction sandbox. Without options it opens a window on the title sc
                         set NAME VALUE                    set a slider, toggle (0/1) or text field
                                                           (VALUE "in quotes" may hold spaces and #,
                                                           with \" and \\ for a quote and a backslash)
+                        text "TYPED"                      characters typed (into the focused field)
+                        pad NAME X Y                      a gamepad's or mouse look's push on the
+                                                          joystick NAME, held until changed
                         screenshot FILE | report FILE     at the end of that frame
                       FRAME counts from 1 (the first frame)
   --report FILE|-     at exit, write a JSON report of the game state (- for standard output)
@@ -148,11 +162,26 @@ A physics destruction sandbox. Without options it opens a window on the title sc
                       wall-clock work (differs run to run, unlike the rest of the report)
   --screenshot FILE   at exit, write a PNG of the last frame (needs a window or SDL's offscreen
                       video driver: SDL_VIDEODRIVER=offscreen)
+  --record FILE       record the session into FILE: every input, frame-stamped in the --script
+                      format, with the seed, frame time, physics step, start scene, screen size and
+                      stored settings it started from, and a state checkpoint every --hash-every
+                      frames (F9 in the game switches recording on and off; without --record each
+                      stop writes recording-N.txt into the data directory)
+  --replay FILE       play a recording back and check it: stops with status 3 at the first
+                      checkpoint whose state differs, naming the first object that differs; runs in
+                      a fresh temporary data directory unless --data-dir is given (whose stored
+                      settings it then replaces with the recorded ones); takes the seed, frame time,
+                      size, scene and inputs from the file (--scene, --seed, --fixed-dt, --size and
+                      --script are refused)
+  --hash-every N      frames between state checkpoints of a recording (default 60)
   --help              show this text and exit
 
 Keys: mouse = pointer, WASD/arrows move, right button drag looks, Space/Ctrl climb and descend,
-Escape goes back, F11 toggles full screen, F12 saves a screenshot into the data directory.
-Exit status: 0 on success, 2 for a bad option or script, 1 when the report cannot be written.
+Escape goes back, F9 starts and stops recording (a "REC" badge shows), F11 toggles full screen,
+F12 saves a screenshot into the data directory.
+Exit status: 0 on success, 2 for a bad option, script or recording (damaged, of another recorder
+version, or naming a scene this build lacks), 3 when a replay differs from its recording, 1 when the
+report or the recording cannot be written.
 )";
 }
 

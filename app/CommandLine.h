@@ -21,6 +21,16 @@ struct CommandLine {
     /// Where the exit report goes ("-" for standard output); empty for none.
     std::string reportPath;
     std::string screenshotPath;
+    /// --record FILE: the session is recorded into FILE from the first frame.
+    std::string recordPath;
+    /// --replay FILE: the session recorded in FILE is played back and checked.
+    std::string replayPath;
+    /// Frames between state checkpoints of a recording.
+    int hashEvery = 60;
+    /// Options given on the command line that a replay takes from its recording instead.
+    std::vector<std::string> setUpOptions;
+    /// True when --data-dir was given.
+    bool dataDirGiven = false;
     bool help = false;
 };
 

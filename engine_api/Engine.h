@@ -188,6 +188,11 @@ class Engine {
     int maxPhysicsStepsPerFrame = 8;
     /// Physics steps run in the last frame.
     int physicsStepsLastFrame() const { return stepsLastFrame_; }
+    /// When set, gives the unscaled seconds of each coming frame in place of the fixed frame time or
+    /// the clock (a replay plays back the frame times of its recording).
+    std::function<double()> frameTimeSource;
+    /// Unscaled seconds the current frame advanced the clock by, exactly as used (0 before the first).
+    double frameSeconds() const { return frameSeconds_; }
 
   private:
     // Subsystems and the object store, reached by the engine through EngineAccess
@@ -214,6 +219,7 @@ class Engine {
     double physicsAccumulator_ = 0;
     int stepsLastFrame_ = 0;
     double lastRealTime_ = -1;
+    double frameSeconds_ = 0;
     void RunStarts();
     template <class F>
     void ForEachUpdating(F f);

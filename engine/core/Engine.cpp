@@ -361,12 +361,13 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::RunFrame() {
-    double dt = options_.fixedFrameTime;
+    double dt = frameTimeSource ? frameTimeSource() : options_.fixedFrameTime;
     if (dt <= 0) {
         double now = MonotonicSeconds();
         dt = lastRealTime_ < 0 ? 1.0 / 60.0 : now - lastRealTime_;
         lastRealTime_ = now;
     }
+    frameSeconds_ = dt;
     time_.BeginFrame(dt);
     for (auto& sys : systems_) sys->BeginFrame(*this);
     scenes_.ProcessPending();

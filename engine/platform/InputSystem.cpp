@@ -78,24 +78,60 @@ void InputSystem::BeginFrame(Engine& engine) {
     }
 }
 
+void InputSystem::Tell(ScriptVerb verb, Vector2 point, std::string name) {
+    if (!feedListener_ || feedDepth_ != 1) return;
+    ScriptEvent ev;
+    ev.verb = verb;
+    ev.point = point;
+    ev.name = std::move(name);
+    feedListener_(ev);
+}
+
+void InputSystem::FeedScroll(Vector2 notches) {
+    FeedScope scope(*this);
+    Tell(ScriptVerb::Wheel, notches);
+    scroll_ = scroll_ + notches;
+}
+
+void InputSystem::FeedDeviceStick(const std::string& name, Vector2 value) {
+    FeedScope scope(*this);
+    Tell(ScriptVerb::Pad, value, name);
+    deviceSticks_[name] = value;
+}
+
 void InputSystem::FeedButtonDown(int button, Vector2 position) {
+    FeedScope scope(*this);
     if (button < 0 || button >= kButtons) return;
+    Tell(button == 0 ? ScriptVerb::PointerDown : ScriptVerb::PointerMove, position);
     pointer_ = position;
     if (held_[button]) return;
     held_[button] = down_[button] = true;
 }
 
 void InputSystem::FeedButtonUp(int button) {
+    FeedScope scope(*this);
+    if (button == 0) Tell(ScriptVerb::PointerUp);
     if (button < 0 || button >= kButtons || !held_[button]) return;
     held_[button] = false;
     up_[button] = true;
 }
 
 void InputSystem::FeedPointerMove(Vector2 position) {
+    FeedScope scope(*this);
+    Tell(ScriptVerb::PointerMove, position);
     pointer_ = position;
 }
 
 void InputSystem::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
+    FeedScope scope(*this);
+    if (feedListener_ && feedDepth_ == 1) {
+        ScriptEvent ev;
+        ev.verb = ScriptVerb::Touch;
+        ev.touchId = fingerId;
+        ev.phase = phase == TouchPhase::Canceled ? TouchPhase::Ended : phase;
+        ev.point = position;
+        feedListener_(ev);
+    }
     auto it = std::find_if(touches_.begin(), touches_.end(),
                            [&](const Touch& t) { return t.fingerId == fingerId; });
     if (phase == TouchPhase::Began) {
@@ -127,14 +163,20 @@ void InputSystem::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
 }
 
 void InputSystem::FeedKeyDown(const std::string& key) {
+    FeedScope scope(*this);
+    Tell(ScriptVerb::KeyDown, {}, key);
     if (keysHeld_.insert(key).second) keysDown_.insert(key);
 }
 
 void InputSystem::FeedKeyUp(const std::string& key) {
+    FeedScope scope(*this);
+    Tell(ScriptVerb::KeyUp, {}, key);
     if (keysHeld_.erase(key)) keysUp_.insert(key);
 }
 
 void InputSystem::FeedText(const std::string& utf8) {
+    FeedScope scope(*this);
+    Tell(ScriptVerb::Text, {}, utf8);
     text_ += utf8;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/platform/ScriptEvent.h"
 #include "engine_api/Input.h"
 
 union SDL_Event;
@@ -56,7 +57,7 @@ class InputSystem : public EngineSystem, public Input {
     void FeedButtonUp(int button);
     void FeedPointerMove(Vector2 position);
     /// Wheel notches turned this frame (adds up when fed several times in one frame).
-    void FeedScroll(Vector2 notches) { scroll_ = scroll_ + notches; }
+    void FeedScroll(Vector2 notches);
     /// A finger event; the first finger down also drives the primary pointer while no button is held.
     void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);
     void FeedKeyDown(const std::string& key);
@@ -64,7 +65,13 @@ class InputSystem : public EngineSystem, public Input {
     void FeedText(const std::string& utf8);
     void FeedScreenSize(Vector2 size) { screen_ = size; }
     /// A device's contribution to a joystick for this frame (gamepad sticks, mouse look).
-    void FeedDeviceStick(const std::string& name, Vector2 value) { deviceSticks_[name] = value; }
+    void FeedDeviceStick(const std::string& name, Vector2 value);
+
+    /// Called with every event fed from outside, as the script line that reproduces it (a session
+    /// recorder listens); what a Feed call does of its own (a finger driving the pointer) is not
+    /// passed on again. Extra mouse buttons pass on as a pointer move, the only part the game sees.
+    using FeedListener = std::function<void(const ScriptEvent&)>;
+    void SetFeedListener(FeedListener l) { feedListener_ = std::move(l); }
 
     /// Called with every SDL event before the input reads it (the window's interface layer needs them).
     using SdlEventListener = std::function<void(const SDL_Event&)>;
@@ -84,6 +91,18 @@ class InputSystem : public EngineSystem, public Input {
     std::map<std::string, Vector2> sticks_, deviceSticks_;
     std::vector<SdlEventListener> sdlListeners_;
     std::unique_ptr<SdlInputSource> sdl_;
+    FeedListener feedListener_;
+    int feedDepth_ = 0;
+    /// Passes `ev` to the listener when this is an outermost Feed call; the guard it returns marks
+    /// the Feed calls made inside as nested.
+    struct FeedScope {
+        explicit FeedScope(InputSystem& in) : in_(in) { ++in_.feedDepth_; }
+        ~FeedScope() { --in_.feedDepth_; }
+        FeedScope(const FeedScope&) = delete;
+        FeedScope& operator=(const FeedScope&) = delete;
+        InputSystem& in_;
+    };
+    void Tell(ScriptVerb verb, Vector2 point = {}, std::string name = {});
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/core/EngineAccess.h"
 #include "engine/platform/FrameTimeSystem.h"
 #include "engine/platform/JsonWriter.h"
+#include "engine/platform/StateHash.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Ui.h"
@@ -108,6 +109,9 @@ std::string Report::Build(Engine& engine, bool withObjects) {
         w.Null();
     w.Key("statics");
     WriteStatics(w, engine.reportStatics());
+    // The bodies' poses and velocities and the statics folded together (what a replay compares).
+    w.Key("stateHash");
+    w.String(StateHash::Hex(StateHash::Take(engine).total));
     w.Key("settings");
     w.BeginObject();
     for (auto& [key, text] : engine.settings().Snapshot()) {

@@ -23,13 +23,15 @@ enum class ScriptVerb {
     Screenshot,  ///< screenshot FILE
     Report,      ///< report FILE
     Wheel,       ///< wheel DY: mouse wheel notches this frame (DY > 0 away from the player)
+    Text,        ///< text "TYPED": characters typed this frame (into the focused text field)
+    Pad,         ///< pad NAME X Y: a device's (gamepad, mouse look) joystick push, held until changed
 };
 
 struct ScriptEvent {
     /// Frame number (engine.time().frameCount()) the event happens on; 0 means the first frame.
     int64_t frame = 0;
     ScriptVerb verb = ScriptVerb::PointerUp;
-    /// Key, joystick, element or file name.
+    /// Key, joystick, element or file name; the typed characters of `text`.
     std::string name;
     /// Value of `set`.
     std::string value;

@@ -147,6 +147,21 @@ std::string ParseLine(const std::vector<std::string_view>& w, std::string_view r
         ev.name = std::string(w[2]);
         return point(3, ev.point);
     }
+    if (verb == "pad") {
+        ev.verb = ScriptVerb::Pad;
+        if (auto e = count(3, "NAME X Y"); !e.empty()) return e;
+        ev.name = std::string(w[2]);
+        return point(3, ev.point);
+    }
+    if (verb == "text") {
+        ev.verb = ScriptVerb::Text;
+        if (auto e = count(1, "one \"quoted\" TEXT"); !e.empty()) return e;
+        if (w[2].find('"') == std::string_view::npos)
+            ev.name = std::string(w[2]);
+        else if (!Unquote(w[2], ev.name))
+            return "'text': " + std::string(w[2]) + " is not one quoted text";
+        return {};
+    }
     if (verb == "click") {
         ev.verb = ScriptVerb::Click;
         if (args < 1) return "'click' needs an element NAME";

@@ -34,6 +34,7 @@ void ScriptRunner::BeginFrame(Engine& engine) {
     }
     releases_.clear();
     int64_t frame = engine.time().frameCount();
+    for (auto& [name, value] : pads_) input->FeedDeviceStick(name, value);
     while (next_ < events_.size() && events_[next_].frame <= frame) Apply(engine, *input, events_[next_++]);
 }
 
@@ -72,6 +73,14 @@ void ScriptRunner::Apply(Engine& engine, InputSystem& input, const ScriptEvent& 
             break;
         case ScriptVerb::Stick:
             input.SetJoystick(ev.name, ev.point);
+            if (onDirectInput) onDirectInput(ev);
+            break;
+        case ScriptVerb::Pad:
+            pads_[ev.name] = ev.point;
+            input.FeedDeviceStick(ev.name, ev.point);
+            break;
+        case ScriptVerb::Text:
+            input.FeedText(ev.name);
             break;
         case ScriptVerb::Click: {
             SceneObject element = engine.ui().FindPressable(ev.name);
@@ -88,6 +97,7 @@ void ScriptRunner::Apply(Engine& engine, InputSystem& input, const ScriptEvent& 
         case ScriptVerb::Set:
             if (!engine.ui().SetValueByName(ev.name, ev.value))
                 engine.log().Warning(where + "no slider, toggle or input field named '" + ev.name + "'");
+            if (onDirectInput) onDirectInput(ev);
             break;
         case ScriptVerb::Screenshot:
             engine.graphics().RequestScreenshot(ev.name);

@@ -3,6 +3,8 @@
 // frame (after SDL's), interface values are set through the Ui, screenshots are requested from the
 // graphics and reports are written at the end of their frame. Add it after the InputSystem.
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ class ScriptRunner : public EngineSystem {
     void EndFrame(Engine& engine) override;
     /// True once every event has run (releases of `key` and `click` included).
     bool finished() const { return next_ >= events_.size() && releases_.empty(); }
+    /// Called with every `set` and `stick` event as it runs: the inputs that reach the game without
+    /// going through the input system's Feed calls (a session recorder listens).
+    std::function<void(const ScriptEvent&)> onDirectInput;
 
   private:
     void Apply(Engine& engine, InputSystem& input, const ScriptEvent& ev);
@@ -33,6 +38,8 @@ class ScriptRunner : public EngineSystem {
     size_t next_ = 0;
     std::vector<Release> releases_;
     std::vector<std::string> reportsDue_;
+    /// Held `pad` pushes, fed again every frame (device pushes last one frame in the input system).
+    std::map<std::string, Vector2> pads_;
 };
 
 }  // namespace eng
