@@ -64,13 +64,14 @@ void BuildSwitchedPanels(eng::Engine& e, GameSceneContext& scene, eng::Ref<game:
 void BuildInfoPanel(eng::Engine& e, GameSceneContext& scene) {
     eng::SceneObject holder = e.CreateObject("InfoManager");
     auto info = holder.AddComponent<game::InfoManager>();
-    // In the sky band above the screen's centre, so that the first taps on the ground still build.
-    constexpr eng::Vector2 size{660, 210};
+    // In the sky band above the screen's centre, so that the first taps on the ground still build, and
+    // below the row of show and share buttons under the top bar, so that none of them covers its title.
+    constexpr eng::Vector2 size{660, 176};
     hud::Panel panel = hud::MakePanel(e, "InfoPanel", scene.canvas, size, "How to play", "CloseInfo", [info] {
         if (info) info->CloseInfoPanel();
     });
-    panel.root.GetComponent<eng::RectTransform>()->Place({0.5f, 1}, {0, -84}, size);
-    auto text = ui::Label(e, "InfoText", panel.root, {0.5f, 0.5f}, {0, -30}, {600, 120},
+    panel.root.GetComponent<eng::RectTransform>()->Place({0.5f, 1}, {0, -178}, size);
+    auto text = ui::Label(e, "InfoText", panel.root, {0.5f, 0.5f}, {0, -24}, {600, 104},
                           "Pick a shape below and click the ground to build, then knock it down.\n"
                           "Fly: WASD or the left pad.  Look: right mouse button or the right pad.\n"
                           "Up and down: Space and Ctrl, or UP and DOWN.\n"
