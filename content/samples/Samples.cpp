@@ -13,6 +13,7 @@ void RegisterSamples(eng::Engine& e) {
     e.scenes().AddScene("sample-widgets", BuildWidgetSample);
     e.scenes().AddScene("sample-sound", BuildSoundSample);
     e.scenes().AddScene("sample-fireworks", BuildFireworkSample);
+    e.scenes().AddScene("sample-forcetoys", BuildForceToysSample);
 }
 
 }  // namespace content
