@@ -149,16 +149,17 @@ void SessionRecorder::EndFrame(Engine& engine) {
 }
 
 void SessionRecorder::BeginInterfacePass(Engine& engine) {
-    const float w = engine.input().screenSize().x;
+    // Top centre, under the game's top row of buttons, where no control sits.
+    const float middle = engine.input().screenSize().x * 0.5f;
     if (on_) {
         GuiStyle badge;
         badge.fontSize = 16;
         badge.background = {0.8f, 0.08f, 0.08f, 0.85f};
-        engine.gui().Box({w - 66, 8, 54, 24}, "REC", badge);
+        engine.gui().Box({middle - 30, 74, 60, 24}, "REC", badge);
     } else if (engine.time().unscaledTime() < noteUntil_) {
         GuiStyle note;
-        note.fontSize = 14;
-        engine.gui().Box({w - 330, 8, 318, 24},
+        note.fontSize = 15;
+        engine.gui().Box({middle - 170, 74, 340, 24},
                          "Recording saved: " + std::filesystem::path(lastFile_).filename().string(), note);
     }
 }
