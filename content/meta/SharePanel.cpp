@@ -20,9 +20,11 @@ void BuildSharePanel(eng::Engine& e, GameSceneContext& scene) {
     sns->facebookShareUrl = kFacebookSharePage;
 
     eng::SceneObject toast = e.CreateObject("ShareToast", scene.canvas);
-    toast.AddComponent<eng::RectTransform>()->Place({0.5f, 0}, {0, 120}, {900, 50});
+    // Just below the screen's centre, in the band clear of the pads and the climb buttons; it lets
+    // presses through to the ground.
+    toast.AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, -58}, {760, 56});
     auto back = toast.AddComponent<eng::Image>();
-    back->color = {0.08f, 0.09f, 0.13f, 0.85f};
+    back->color = {0.08f, 0.09f, 0.13f, 0.92f};
     back->raycastTarget = false;
     eng::SceneObject label = e.CreateObject("Text", toast);
     label.AddComponent<eng::RectTransform>()->Stretch();

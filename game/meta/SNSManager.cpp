@@ -69,8 +69,7 @@ eng::Coroutine SNSManager::SendTwitter() {
     url_ = storeUrl;
     co_await Capture(written);
     if (!written) {
-        engine().log().Warning("share: the picture could not be written to " + imagePath_ +
-                               "; nothing posted");
+        NotWritten();
         co_return;
     }
     Post(twitterShareUrl + "text=" + EncodeQueryValue(message_) + "&url=" + EncodeQueryValue(url_));
@@ -80,11 +79,15 @@ eng::Coroutine SNSManager::SendFaceBook() {
     bool written = false;
     co_await Capture(written);
     if (!written) {
-        engine().log().Warning("share: the picture could not be written to " + imagePath_ +
-                               "; nothing posted");
+        NotWritten();
         co_return;
     }
     Post(facebookShareUrl + "u=" + EncodeQueryValue(storeUrl));
+}
+
+void SNSManager::NotWritten() {
+    engine().log().Warning("share: the picture could not be written to " + imagePath_ + "; nothing posted");
+    StartCoroutine(ShowToast("The picture could not be saved to " + imagePath_ + ": nothing was shared"));
 }
 
 void SNSManager::Post(const std::string& pageUrl) {

@@ -46,6 +46,8 @@ class SNSManager : public eng::ComponentT<SNSManager> {
     /// picture reached the file after the wait for the write.
     eng::Coroutine Capture(bool& written);
     void Post(const std::string& pageUrl);
+    /// Tells the log and the player that the picture was not written, so nothing is posted.
+    void NotWritten();
     eng::Coroutine ShowToast(std::string text);
 };
 

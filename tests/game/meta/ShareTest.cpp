@@ -97,6 +97,8 @@ TEST(Share, APictureThatCannotBeWrittenBringsTheInterfaceBackAndPostsNothing) {
     if (LoadPng(run.dir / "frame.png").width == 0) GTEST_SKIP() << "no GL context for an offscreen window";
     EXPECT_EQ(r.Static("sharePosts"), 0);
     EXPECT_NE(r.err.find("nothing posted"), std::string::npos) << r.err;
+    // The player is told.
+    EXPECT_EQ(r.CountByName("ShareToast"), 1);
     EXPECT_TRUE(Shows(r, "ShareFacebook"));
     EXPECT_FALSE(Shows(r, "AppearCanvas"));
 }
