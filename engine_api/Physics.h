@@ -289,9 +289,19 @@ class BoxCollider : public ComponentT<BoxCollider, Collider> {
         size_ = s;
         ShapeChanged();
     }
+    /// The box's turn about its center in the object's frame (none by default), so that one object can
+    /// hold boxes at several angles in one body. Under a non-uniform scale the turned box is scaled
+    /// along its own edges.
+    Quaternion orientation() const { return orientation_; }
+    /// Sets the turn and rebuilds the body.
+    void SetOrientation(Quaternion q) {
+        orientation_ = q.Normalized();
+        ShapeChanged();
+    }
 
   private:
     Vector3 size_{1, 1, 1};
+    Quaternion orientation_ = Quaternion::Identity();
 };
 
 /// A ball around `center`, scaled by the largest axis of the object's scale.

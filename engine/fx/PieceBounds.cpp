@@ -19,12 +19,12 @@ void Grow(Box& b, bool& any, Vector3 p) {
     b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z)};
 }
 
-/// Adds the eight corners of a local box of `piece` (centre, half size), seen from `structure`.
-void AddLocalBox(Box& b, bool& any, SceneObject piece, SceneObject structure, Vector3 center, Vector3 half) {
+/// Adds the eight corners of a local box of `piece` (centre, half size, turn), seen from `structure`.
+void AddLocalBox(Box& b, bool& any, SceneObject piece, SceneObject structure, Vector3 center, Vector3 half,
+                 Quaternion turn = Quaternion::Identity()) {
     for (int i = 0; i < 8; ++i) {
-        Vector3 corner{center.x + ((i & 1) ? half.x : -half.x), center.y + ((i & 2) ? half.y : -half.y),
-                       center.z + ((i & 4) ? half.z : -half.z)};
-        Grow(b, any, structure.InverseTransformPoint(piece.TransformPoint(corner)));
+        Vector3 corner{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z};
+        Grow(b, any, structure.InverseTransformPoint(piece.TransformPoint(center + turn * corner)));
     }
 }
 
@@ -37,7 +37,7 @@ Box PieceBoundsIn(SceneObject piece, SceneObject structure) {
         Collider* c = ref.get();
         if (!c || c->isTrigger()) continue;
         if (auto* box = dynamic_cast<BoxCollider*>(c)) {
-            AddLocalBox(b, any, piece, structure, box->center(), box->size() * 0.5f);
+            AddLocalBox(b, any, piece, structure, box->center(), box->size() * 0.5f, box->orientation());
         } else if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
             float r = sphere->radius();
             AddLocalBox(b, any, piece, structure, sphere->center(), {r, r, r});

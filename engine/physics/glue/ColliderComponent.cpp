@@ -87,8 +87,9 @@ Vector3 Collider::ClosestPoint(Vector3 p) const {
     Vector3 s = o.lossyScale();
     if (auto* box = dynamic_cast<const BoxCollider*>(this)) {
         Vector3 h = box->size() * 0.5f;
-        Vector3 local = o.InverseTransformPoint(p) - center_;
-        return o.TransformPoint(Clamp(local, -h, h) + center_);
+        Quaternion turn = box->orientation();
+        Vector3 local = turn.Inverse() * (o.InverseTransformPoint(p) - center_);
+        return o.TransformPoint(turn * Clamp(local, -h, h) + center_);
     }
     if (auto* sphere = dynamic_cast<const SphereCollider*>(this)) {
         float r = std::fabs(sphere->radius()) * std::max(MaxAbs(s.x, s.y), std::fabs(s.z));

@@ -172,6 +172,7 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
                 cd.userValue = Encode(*c);
                 if (auto* box = dynamic_cast<BoxCollider*>(c)) {
                     cd.shape = phys::ShapeDesc::Box(Abs(box->size()) * 0.5f);
+                    cd.localRotation = (cd.localRotation * box->orientation()).Normalized();
                 } else if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
                     cd.shape = phys::ShapeDesc::Sphere(std::fabs(sphere->radius()));
                 } else if (auto* cap = dynamic_cast<CapsuleCollider*>(c)) {

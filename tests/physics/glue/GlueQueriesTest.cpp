@@ -115,5 +115,28 @@ TEST_F(GlueTest, ClosestPointPerShape) {
     EXPECT_NEAR(capsule->ClosestPoint({3, 0.2f, 0}).x, 0.5f, 1e-4f);
 }
 
+// Boxes turned within their object: several at different angles make one body, and rays, overlaps and
+// closest points all see each box where it is turned to.
+TEST_F(GlueTest, TurnedBoxesOfOneObjectShareItsBody) {
+    SceneObject holder = engine.CreateObject("Holder");
+    holder.SetPosition({0, 0, 10});
+    auto along = holder.AddComponent<eng::BoxCollider>();
+    along->SetSize({0.5f, 0.5f, 6});  // 6 long on z
+    auto across = holder.AddComponent<eng::BoxCollider>();
+    across->SetCenter({0, 0, 5});
+    across->SetSize({0.5f, 0.5f, 6});
+    across->SetOrientation(eng::Quaternion::Euler(0, 90, 0));  // 6 long on x
+    EXPECT_EQ(physics().bodyCount(), 1);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit));
+    EXPECT_NEAR(hit.distance, 7, 0.02f);
+    ASSERT_TRUE(physics().Raycast(Ray{{2.5f, 0, 0}, {0, 0, 1}}, hit)) << "the turned box reaches x 2.5";
+    EXPECT_NEAR(hit.distance, 14.75f, 0.02f);
+    EXPECT_TRUE(hit.collider == across);
+    EXPECT_TRUE(physics().OverlapSphere({-2.8f, 0, 15}, 0.1f).size() == 1);
+    EXPECT_NEAR(across->ClosestPoint({10, 0, 15}).x, 3, 1e-4f);
+    EXPECT_NEAR(across->ClosestPoint({0, 0, 20}).z, 15.25f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace gluetest
