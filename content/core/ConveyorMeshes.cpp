@@ -1,6 +1,8 @@
 #include "content/core/ConveyorMeshes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace content::conveyor {
@@ -66,6 +68,36 @@ void AppendSweep(eng::MeshData& m, const std::vector<Vector3>& path, Section s) 
     const auto& last = rings.back();
     Quad(m, first[0], first[1], first[2], first[3], -t0, 0, 1);
     Quad(m, last[0], last[1], last[2], last[3], t1, 0, 1);
+}
+
+std::vector<SweptBox> SweepBoxes(const std::vector<Vector3>& path, Section s) {
+    std::vector<SweptBox> boxes;
+    if (path.size() < 2) return boxes;
+    const float reach = std::max(std::fabs(s.left), std::fabs(s.right));
+    // How far past joint i a box along a neighbouring segment must run: the sweep's end faces there
+    // bisect the bend, so its outer edge lies reach * tan(half the bend) beyond the joint.
+    auto overrun = [&](size_t i) {
+        if (i == 0 || i + 1 >= path.size()) return 0.0f;
+        Vector3 a = (path[i] - path[i - 1]).Normalized(), b = (path[i + 1] - path[i]).Normalized();
+        float cosBend = std::clamp(Vector3::Dot(a, b), -1.0f, 1.0f);
+        return reach * std::tan(0.5f * std::acos(cosBend));
+    };
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        Vector3 t = path[i + 1] - path[i];
+        float length = t.Magnitude();
+        if (length <= 0) continue;
+        t = t * (1.0f / length);
+        Vector3 side = Vector3::Cross(Vector3::Up(), t).Normalized();
+        if (side.SqrMagnitude() == 0) side = Vector3::Right();
+        Vector3 up = Vector3::Cross(t, side).Normalized();
+        float before = overrun(i), after = overrun(i + 1);
+        Vector3 mid = (path[i] + path[i + 1]) * 0.5f + t * (0.5f * (after - before));
+        boxes.push_back(
+            {mid + side * (0.5f * (s.left + s.right)) + up * (0.5f * (s.bottom + s.top)),
+             eng::Quaternion::LookRotation(t, up),
+             {std::fabs(s.right - s.left), std::fabs(s.top - s.bottom), length + before + after}});
+    }
+    return boxes;
 }
 
 eng::Mesh SweepMesh(const std::vector<Vector3>& path, const std::vector<Section>& sections) {

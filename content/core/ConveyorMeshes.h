@@ -23,6 +23,18 @@ void AppendSweep(eng::MeshData& mesh, const std::vector<eng::Vector3>& path, Sec
 /// Sweeps of several sections in one mesh.
 eng::Mesh SweepMesh(const std::vector<eng::Vector3>& path, const std::vector<Section>& sections);
 
+/// A box in the path's frame: centre, turn and edge lengths (x across the path, y up, z along it).
+struct SweptBox {
+    eng::Vector3 center;
+    eng::Quaternion rotation;
+    eng::Vector3 size;
+};
+
+/// Boxes that cover the sweep of `section` along `path`, one per segment; where the path bends, each
+/// box runs on past the joint far enough to close the gap on the outside of the bend. Colliders made
+/// of these are far cheaper for bodies to rest and slide on than the sweep's triangles.
+std::vector<SweptBox> SweepBoxes(const std::vector<eng::Vector3>& path, Section section);
+
 /// The horizontal side direction (to the right of travel) at point `i` of `path`.
 eng::Vector3 SideAt(const std::vector<eng::Vector3>& path, size_t i);
 /// The travel direction at point `i` of `path` (mean of the neighbouring segments).

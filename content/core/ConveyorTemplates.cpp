@@ -117,15 +117,20 @@ void RegisterPiece(eng::Engine& e, const PieceSpec& layout, const Look& look) {
     SceneObject root = e.CreateTemplate(layout.name);
     root.SetTag("Conveyor");
     Draw(root, conveyor::SweepMesh(path, {{-kHalfWidth, kHalfWidth, -kFrameDepth, -0.01f}}), look.frame);
-    auto collider = root.AddComponent<eng::MeshCollider>();
-    collider->SetConvex(false);
-    eng::Mesh solid = conveyor::SweepMesh(path, {{-kHalfWidth, kHalfWidth, -kFrameDepth, kBeltTop},
-                                                 {-kHalfWidth, -kBeltHalfWidth, 0, kRailHeight},
-                                                 {kBeltHalfWidth, kHalfWidth, 0, kRailHeight}});
-    collider->SetMesh(solid->positions, solid->indices);
-    // The belt's own drive carries the loads; a rubbing static surface would fight it.
-    collider->SetFriction(0);
-    collider->SetEnabled(false);
+    // The solid piece (frame with the belt on top, and the side rails) as boxes along the centre line,
+    // all in the piece's one static body; enabled once the piece is accepted.
+    for (Section solid : {Section{-kHalfWidth, kHalfWidth, -kFrameDepth, kBeltTop},
+                          Section{-kHalfWidth, -kBeltHalfWidth, 0, kRailHeight},
+                          Section{kBeltHalfWidth, kHalfWidth, 0, kRailHeight}})
+        for (const conveyor::SweptBox& b : conveyor::SweepBoxes(path, solid)) {
+            auto collider = root.AddComponent<eng::BoxCollider>();
+            collider->SetCenter(b.center);
+            collider->SetOrientation(b.rotation);
+            collider->SetSize(b.size);
+            // The belt's own drive carries the loads; a rubbing static surface would fight it.
+            collider->SetFriction(0);
+            collider->SetEnabled(false);
+        }
 
     SceneObject belt = Child(e, root, "Belt", {}, Quaternion::Identity());
     Draw(belt, conveyor::SweepMesh(path, {{-kBeltHalfWidth, kBeltHalfWidth, -0.05f, kBeltTop}}), look.belt);

@@ -11,7 +11,7 @@ bool Conveyor::CheckCanCreate() {
     // The first test still ran (and made its conveyor blink); the second one decides alone.
     if (rayPoint2) blocked = IsThereConvey(rayPoint2, kSecondRayLen);
     if (blocked) return false;
-    if (auto collider = gameObject().GetComponent<eng::MeshCollider>()) collider->SetEnabled(true);
+    for (auto& collider : gameObject().GetComponents<eng::Collider>()) collider->SetEnabled(true);
     return true;
 }
 

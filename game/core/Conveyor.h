@@ -35,7 +35,7 @@ class Conveyor : public eng::ComponentT<Conveyor> {
     /// Length of the second test ray.
     static constexpr float kSecondRayLen = 2;
 
-    /// Overlap test of a new piece: true (and the piece's mesh collider enabled) when no conveyor lies
+    /// Overlap test of a new piece: true (and the piece's own colliders enabled) when no conveyor lies
     /// on the deciding test ray; the second test point, when there is one, decides alone.
     bool CheckCanCreate();
     /// True when the nearest hit of a ray from `rayPointer` along its forward axis, at most `rayLen`

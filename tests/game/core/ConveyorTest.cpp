@@ -234,10 +234,23 @@ TEST(ConveyorBelts, CarryALoadUpASlope) {
     GameRun run;
     run.Frames(2);
     eng::SceneObject cube = LineWithCube(run, {0, 2, 0}, {0.5f, 0, 5}, {0, 3, 5});
-    run.Frames(300);
-    // The slope climbs from (0, 2, 8) to (0, 6, 16); the last piece sits at height 6.
+    // The slope climbs from (0, 2, 8) to (0, 6, 16); the last piece sits at height 6. About 16 units of
+    // belt at 4 units a second.
+    for (int f = 0; f < 300 && cube.position().z < 17; ++f) run.Frames(1);
+    EXPECT_GT(cube.position().z, 17);
     EXPECT_GT(cube.position().y, 6.2f) << cube.position().z;
-    EXPECT_GT(cube.position().z, 16);
+}
+
+TEST(ConveyorBelts, CarryALoadDownASlopeOntoTheNextPiece) {
+    GameRun run;
+    run.Frames(2);
+    // Up from (0, 2, 4) to (0, 6, 12), down to (0, 2, 20), then a straight to z 24; the load starts at
+    // the top of the way down.
+    eng::SceneObject cube = LineWithCube(run, {2, 3, 0}, {0.5f, 0, 5}, {0, 7.2f, 13});
+    for (int f = 0; f < 360 && cube.position().z < 21.5f; ++f) run.Frames(1);
+    EXPECT_GT(cube.position().z, 21.5f);
+    EXPECT_NEAR(cube.position().y, 2.52f, 0.1f) << "riding the last piece";
+    EXPECT_NEAR(cube.position().x, 0, 0.3f);
 }
 
 TEST(ConveyorBelts, RollersTurnAtTheBeltSpeed) {
