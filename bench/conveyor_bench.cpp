@@ -66,7 +66,7 @@ Scene MakeScene(bool running) {
             game::ConveyorPlacement::Step st = game::ConveyorPlacement::Lay(p, base, dir);
             eng::SceneObject piece = e.Instantiate(e.FindTemplate(names[p == Piece::Right ? 1 : 0]),
                                                    st.position, eng::Quaternion::Euler(st.euler));
-            piece.GetComponent<eng::MeshCollider>()->SetEnabled(true);
+            for (auto& collider : piece.GetComponents<eng::Collider>()) collider->SetEnabled(true);
             if (!running) {
                 piece.GetComponent<game::ConveyorBelt>()->speed = 0;
                 for (auto& r : piece.GetComponentsInChildren<game::Roller>()) r->tangentSpeed = 0;
@@ -103,18 +103,21 @@ double MedianFrameMs(Scene& s, bool keepAwake) {
 }
 
 void BM_ConveyorsCarrying500Cubes(benchmark::State& state) {
-    double riding = 0, resting = 0, restingAwake = 0;
+    double riding = 1e9, resting = 1e9, restingAwake = 1e9;
     int onBelts = 0;
     for (auto _ : state) {
-        Scene run = MakeScene(true);
-        riding = MedianFrameMs(run, false);
-        onBelts = 0;
-        for (auto& b : run.cubes)
-            if (b && b->position().y > 1.5f) ++onBelts;
-        Scene still = MakeScene(false);
-        resting = MedianFrameMs(still, false);
-        Scene awake = MakeScene(false);
-        restingAwake = MedianFrameMs(awake, true);
+        // Alternating rounds, best of each: the machine's load changes while the benchmark runs.
+        for (int round = 0; round < 3; ++round) {
+            Scene run = MakeScene(true);
+            riding = std::min(riding, MedianFrameMs(run, false));
+            onBelts = 0;
+            for (auto& b : run.cubes)
+                if (b && b->position().y > 1.5f) ++onBelts;
+            Scene still = MakeScene(false);
+            resting = std::min(resting, MedianFrameMs(still, false));
+            Scene awake = MakeScene(false);
+            restingAwake = std::min(restingAwake, MedianFrameMs(awake, true));
+        }
     }
     state.counters["riding_ms"] = riding;
     state.counters["resting_ms"] = resting;
