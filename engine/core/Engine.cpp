@@ -64,6 +64,7 @@ Ui& Engine::ui() {
 SceneObject Engine::CreateObject(std::string name, SceneObject parent) {
     uint32_t i = store_->AllocObject();
     store_->objects[i].name = std::move(name);
+    store_->objects[i].staged = store_->staging;
     ++store_->liveSceneObjects;
     SceneObject o = internal::Handle(*this, i);
     if (parent) o.SetParent(parent, false);
@@ -148,6 +149,7 @@ SceneObject InstantiateImpl(Engine& e, SceneObject original, SceneObject parent,
         nr.localPosition = sr.localPosition, nr.localRotation = sr.localRotation,
         nr.localScale = sr.localScale;
         nr.activeInHierarchy = false;
+        nr.staged = s.staging;
         SceneObject dst = internal::Handle(e, ni);
         if (src != original) {
             SceneObject dp = map.Map(src.parent());
@@ -236,7 +238,7 @@ std::vector<SceneObject> Collect(const Engine& e, Pred keep, bool firstOnly) {
     const ObjectStore& s = EngineAccess::Store(e);
     for (uint32_t i = 0; i < s.objects.SlotCount(); ++i) {
         const ObjectRecord& r = s.objects[i];
-        if (!s.objects.IsLive(i) || r.isTemplate || r.destroying || !keep(r)) continue;
+        if (!s.objects.IsLive(i) || r.isTemplate || r.destroying || !s.VisibleNow(r) || !keep(r)) continue;
         out.emplace_back(const_cast<Engine*>(&e), i, s.ObjectGeneration(i));
         if (firstOnly) break;
     }

@@ -26,6 +26,11 @@ void UpdateComponentState(Engine& e, Component* c) {
     }
     const ObjectRecord& o2 = s.objects[s.components[ci].object];
     bool want = o2.activeInHierarchy && c->enabled() && !s.components[ci].destroying;
+    if (want && o2.staged) {
+        // The staged scene is enabled all together when its load wakes it.
+        s.stagedComponents.emplace_back(ci, gen);
+        return;
+    }
     if (want && !EngineAccess::EnableCalled(*c)) {
         EngineAccess::EnableCalled(*c) = true;
         c->OnEnable();
@@ -64,6 +69,31 @@ void RefreshActivation(Engine& e, uint32_t index) {
             UpdateComponentState(e, c);
         }
     }
+}
+
+void WakeStaged(Engine& e) {
+    ObjectStore& s = EngineAccess::Store(e);
+    s.staging = false;
+    for (uint32_t i = 0; i < s.objects.SlotCount(); ++i)
+        if (s.objects.IsLive(i)) s.objects[i].staged = false;
+    // Enabling may stage nothing further, but callbacks may add components: take the list first.
+    std::vector<std::pair<uint32_t, uint32_t>> waiting = std::move(s.stagedComponents);
+    s.stagedComponents.clear();
+    for (auto [ci, gen] : waiting)
+        if (Component* c = s.GetComponent(ci, gen)) UpdateComponentState(e, c);
+}
+
+void DiscardStaged(Engine& e) {
+    ObjectStore& s = EngineAccess::Store(e);
+    s.staging = false;
+    for (uint32_t i = 0; i < s.objects.SlotCount(); ++i) {
+        if (!s.objects.IsLive(i)) continue;
+        const ObjectRecord& r = s.objects[i];
+        if (r.staged && !r.isTemplate && r.parent == kNoIndex) DestroyNow(e, i);
+    }
+    for (uint32_t i = 0; i < s.objects.SlotCount(); ++i)
+        if (s.objects.IsLive(i)) s.objects[i].staged = false;
+    s.stagedComponents.clear();
 }
 
 void DestroyNow(Engine& e, uint32_t index) {

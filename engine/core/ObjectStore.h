@@ -25,6 +25,10 @@ struct ObjectRecord {
     bool isTemplate = false;
     bool destroying = false;
     bool keepOnLoad = false;
+    /// Built by a scene load still in progress: its components are awake but not enabled (no start,
+    /// steps, physics, drawing or interface) and the running scene's queries do not see it, until the
+    /// load wakes the new scene.
+    bool staged = false;
     uint32_t parent = kNoIndex;
     std::vector<uint32_t> children;
     Vector3 localPosition;
@@ -63,6 +67,14 @@ class ObjectStore {
     // Bumped by every pose, parent or layer write to an object marked physicsBelow, so that physics
     // queries can skip pushing poses when nothing they read has moved since the last push.
     uint64_t physicsPoseWrites = 0;
+    /// True while a scene's build steps run: new objects are staged, and queries see the staged
+    /// scene (and the objects kept across loads) instead of the running one.
+    bool staging = false;
+    /// Components of staged objects whose enabling waits for the wake, in the order they asked.
+    std::vector<std::pair<uint32_t, uint32_t>> stagedComponents;
+
+    /// Whether scene queries made now see object `r`.
+    bool VisibleNow(const ObjectRecord& r) const { return staging ? r.staged || r.keepOnLoad : !r.staged; }
 
     ObjectRecord* Get(uint32_t index, uint32_t generation) { return objects.Get({index, generation}); }
     const ObjectRecord* Get(uint32_t index, uint32_t generation) const {

@@ -77,7 +77,7 @@ bool SceneObject::activeSelf() const {
 }
 bool SceneObject::activeInHierarchy() const {
     auto* r = Rec(*this);
-    return r && r->activeInHierarchy && !r->isTemplate;
+    return r && r->activeInHierarchy && !r->isTemplate && EngineAccess::Store(*engine_).VisibleNow(*r);
 }
 
 SceneObject SceneObject::parent() const {

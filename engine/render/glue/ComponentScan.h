@@ -22,7 +22,7 @@ void ForEachActiveComponent(const Engine& engine, F&& f) {
         auto* t = dynamic_cast<T*>(cr.ptr.get());
         if (!t || !t->enabled() || !store.objects.IsLive(cr.object)) continue;
         const ObjectRecord& o = store.objects[cr.object];
-        if (o.isTemplate || o.destroying || !o.activeInHierarchy) continue;
+        if (o.isTemplate || o.destroying || !o.activeInHierarchy || o.staged) continue;
         f(*t);
     }
 }
