@@ -28,7 +28,7 @@ void RegisterScenes(eng::Engine& e) {
     // Last: every explosive and effect template made above counts toward the scene's explosive cap.
     MarkCountedExplosives(e);
     e.scenes().AddScene("title", BuildTitleScene);
-    e.scenes().AddScene("game", BuildGameScene);
+    e.scenes().AddSteppedScene("game", PlanGameScene);
     e.scenes().AddScene("demo", BuildDemoScene);
     e.scenes().AddScene("Intro", BuildIntroScene);
     e.scenes().AddScene("herd", BuildHerdScene);

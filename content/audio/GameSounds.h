@@ -12,8 +12,10 @@ namespace content {
 
 class GameSounds {
   public:
+    /// The rate sounds are rendered at unless told otherwise, in frames per second.
+    static constexpr int kSampleRate = 44100;
     /// Sounds are rendered at `sampleRate` frames per second.
-    explicit GameSounds(int sampleRate = 44100) : sampleRate_(sampleRate) {}
+    explicit GameSounds(int sampleRate = kSampleRate) : sampleRate_(sampleRate) {}
 
     /// The clip named `name` (see SoundNames.h), built on the first call and shared afterwards; an empty clip
     /// (logged) for an unknown name. The clip stays valid as long as any copy of it is held.

@@ -1,5 +1,7 @@
 #include "content/audio/Reverb.h"
 
+#include <algorithm>
+
 namespace content {
 
 Reverb::Reverb(int sampleRate, float roomSize, float damping)
@@ -38,17 +40,28 @@ float Reverb::Process(int channel, float input) {
     return out;
 }
 
+namespace {
+constexpr float kInputGain = 0.015f;
+}
+
 void Reverb::Apply(SoundBuffer& buffer, float wet, bool loop) {
-    const std::size_t frames = buffer.Frames();
-    const float inputGain = 0.015f;
-    if (loop) {
-        for (std::size_t f = 0; f < frames; ++f) {
-            const float mono = buffer.At(f, 0) + buffer.At(f, 1);
-            Process(0, mono * inputGain);
-            Process(1, mono * inputGain);
-        }
+    if (loop) Prime(buffer, 0, buffer.Frames());
+    Mix(buffer, wet, 0, buffer.Frames());
+}
+
+void Reverb::Prime(SoundBuffer& buffer, std::size_t from, std::size_t to) {
+    to = std::min(to, buffer.Frames());
+    for (std::size_t f = from; f < to; ++f) {
+        const float mono = buffer.At(f, 0) + buffer.At(f, 1);
+        Process(0, mono * kInputGain);
+        Process(1, mono * kInputGain);
     }
-    for (std::size_t f = 0; f < frames; ++f) {
+}
+
+void Reverb::Mix(SoundBuffer& buffer, float wet, std::size_t from, std::size_t to) {
+    const float inputGain = kInputGain;
+    to = std::min(to, buffer.Frames());
+    for (std::size_t f = from; f < to; ++f) {
         const float mono = buffer.At(f, 0) + buffer.At(f, 1);
         const float left = Process(0, mono * inputGain);
         const float right = Process(1, mono * inputGain);

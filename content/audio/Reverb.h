@@ -15,6 +15,11 @@ class Reverb {
     /// Adds the reverberated signal of a stereo `buffer` at level `wet`. With `loop`, the buffer is run
     /// through twice so that the tail of its end rings into its start.
     void Apply(SoundBuffer& buffer, float wet, bool loop);
+    /// The first of Apply's two passes for a looping buffer, over frames [from, to): the room fills with
+    /// the sound without changing it. Run over the whole buffer in order before Mix.
+    void Prime(SoundBuffer& buffer, std::size_t from, std::size_t to);
+    /// Adds the reverberated signal over frames [from, to); run over the whole buffer in order.
+    void Mix(SoundBuffer& buffer, float wet, std::size_t from, std::size_t to);
 
   private:
     struct Comb {

@@ -59,8 +59,14 @@ void SoundBuffer::FadeOut(double seconds) {
 }
 
 void SoundBuffer::Saturate(float drive) {
+    Saturate(drive, 0, frames_);
+}
+
+void SoundBuffer::Saturate(float drive, std::size_t from, std::size_t to) {
     const float norm = 1.0f / std::tanh(drive);
-    for (float& s : samples_) s = std::tanh(drive * s) * norm;
+    const std::size_t end = std::min(to, frames_) * static_cast<std::size_t>(channels_);
+    for (std::size_t i = from * static_cast<std::size_t>(channels_); i < end; ++i)
+        samples_[i] = std::tanh(drive * samples_[i]) * norm;
 }
 
 eng::AudioClip SoundBuffer::ToClip(const std::string& name, bool asInt16) const {

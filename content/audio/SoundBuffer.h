@@ -36,6 +36,8 @@ class SoundBuffer {
     void FadeOut(double seconds);
     /// Gentle saturation: tanh(drive·x)/drive-like curve that rounds off peaks without hard clipping.
     void Saturate(float drive);
+    /// Saturate over frames [from, to) only.
+    void Saturate(float drive, std::size_t from, std::size_t to);
     /// Interleaved samples. Valid until the buffer changes.
     std::vector<float>& Samples() { return samples_; }
 

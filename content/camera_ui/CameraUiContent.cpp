@@ -1,8 +1,11 @@
 #include "content/camera_ui/CameraUiContent.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "content/audio/GameSounds.h"
+#include "content/audio/Music.h"
 #include "content/camera_ui/CameraUiParts.h"
 #include "content/camera_ui/MusicClips.h"
 #include "engine_api/Audio.h"
@@ -95,19 +98,36 @@ void BindLatePanels(eng::Engine& e) {
     BindPanelExclusion(e, ui);
 }
 
-/// The music template, rendered on the first game scene of this engine (rendering takes a while, and the
-/// title scene does not need it). The show piece, the longest, is rendered only when the show first asks.
-eng::Ref<MusicClips> Music(eng::Engine& e) {
-    if (eng::SceneObject t = e.FindTemplate(kMusicTemplate)) return t.GetComponent<MusicClips>();
+/// Keeps `bgm` with the effect sounds on the music template.
+eng::Ref<MusicClips> StoreMusic(eng::Engine& e, eng::AudioClip bgm) {
     auto clips = e.CreateTemplate(kMusicTemplate).AddComponent<MusicClips>();
     GameSounds sounds;
-    clips->bgm = sounds.Get(sounds::kSandboxMusic);
+    clips->bgm = std::move(bgm);
     clips->seCreate = sounds.Get(sounds::kCreate);
     clips->seMissile = sounds.Get(sounds::kMissile);
     return clips;
 }
 
+/// The music template, rendered on the first game scene of this engine (rendering takes a while, and the
+/// title scene does not need it). The show piece, the longest, is rendered only when the show first asks.
+eng::Ref<MusicClips> Music(eng::Engine& e) {
+    if (eng::SceneObject t = e.FindTemplate(kMusicTemplate)) return t.GetComponent<MusicClips>();
+    return StoreMusic(e, GameSounds().Get(sounds::kSandboxMusic));
+}
+
 }  // namespace
+
+std::vector<eng::SceneManager::Builder> GameMusicSteps(eng::Engine& e) {
+    std::vector<eng::SceneManager::Builder> steps;
+    if (e.FindTemplate(kMusicTemplate)) return steps;
+    auto clip = std::make_shared<eng::AudioClip>();
+    for (auto& piece : SandboxMusicSteps(GameSounds::kSampleRate, std::string(sounds::kSandboxMusic), clip))
+        steps.emplace_back([piece](eng::Engine&) { piece(); });
+    steps.emplace_back([clip](eng::Engine& engine) {
+        if (!engine.FindTemplate(kMusicTemplate)) StoreMusic(engine, *clip);
+    });
+    return steps;
+}
 
 void RegisterCameraUiTemplates(eng::Engine& e) {
     eng::SceneObject stats = e.CreateTemplate("ProfileStats");

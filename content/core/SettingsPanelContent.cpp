@@ -27,7 +27,8 @@ struct SliderRange {
 };
 constexpr SliderRange kSpeedRange{1, 10, 3.2f};
 constexpr SliderRange kTimeRange{0, 2, 1};
-constexpr SliderRange kGravityRange{-40, 0, -9.81f};
+// Down to the title's heavy gravity, so that the slider shows it when the game starts with it.
+constexpr SliderRange kGravityRange{-100, 0, -9.81f};
 
 eng::Ref<eng::Toggle> MakeToggle(eng::Engine& e, const std::string& name, eng::SceneObject parent,
                                  eng::Vector2 offset, float width, const std::string& label,

@@ -1,5 +1,8 @@
 #include "content/game/GameScene.h"
 
+#include <memory>
+#include <vector>
+
 #include "content/camera_ui/CameraUiContent.h"
 #include "content/core/ConveyorContent.h"
 #include "content/core/CoreTemplates.h"
@@ -10,6 +13,7 @@
 #include "content/game/GameSceneContext.h"
 #include "content/meta/SharePanel.h"
 #include "content/props/PropPanels.h"
+#include "content/props/PropPictures.h"
 #include "content/stages/ExplosiveContent.h"
 #include "content/stages/StageContent.h"
 #include "content/storage/StorageContent.h"
@@ -67,33 +71,60 @@ void RegisterGameTemplates(eng::Engine& e) {
     game::RegisterCoreReportStatics(e);
 }
 
+std::vector<eng::SceneManager::Builder> PlanGameScene(eng::Engine& e) {
+    // The music takes most of the work; its pieces come first, then the scene in a few parts that
+    // share what they build through one context.
+    std::vector<eng::SceneManager::Builder> steps = GameMusicSteps(e);
+    struct Shared {
+        GameSceneContext scene;
+        eng::Ref<game::createCube> controller;
+    };
+    auto s = std::make_shared<Shared>();
+    steps.emplace_back([s](eng::Engine& e) {
+        GameSceneContext& scene = s->scene;
+        // The stage manager comes first, so that its stage (floor, light, clean-up volume) is built
+        // before anything else runs its first frame.
+        BuildStageManager(e, scene);
+        BuildCameraRig(e, scene);
+        s->controller = BuildController(e, scene);
+        eng::Ref<game::createCube> controller = s->controller;
+
+        scene.canvas = e.CreateObject("Canvas");
+        scene.canvas.AddComponent<eng::RectTransform>()->Stretch();
+        scene.canvas.AddComponent<eng::Canvas>();
+        BuildObjectCount(e, scene.canvas);
+        eng::SceneObject dragHint = BuildDragHint(e, scene.canvas);
+        BuildModeBar(e, scene.canvas, controller);
+        BuildSettingsPanel(e, scene.canvas, controller);
+        if (controller) controller->dragUI = dragHint;
+        BuildCameraUiScene(e, scene);
+    });
+    steps.emplace_back([s](eng::Engine& e) {
+        BuildConveyorPanel(e, s->scene, s->controller);
+        BuildExplosiveTools(e, s->scene, s->controller);
+        BuildDestructionScene(e, s->scene);
+        BuildStorageScene(e, s->scene);
+    });
+    steps.emplace_back([s](eng::Engine& e) { BuildStageScene(e, s->scene); });
+    // The prop buttons' pictures are drawn where the interface is drawn: a few per step.
+    if (e.graphics().hasContext()) {
+        constexpr int kPicturesPerStep = 4;
+        for (int left = MissingPropPictures(e); left > 0; left -= kPicturesPerStep)
+            steps.emplace_back([](eng::Engine& e) { DrawPropPictures(e, kPicturesPerStep); });
+    }
+    steps.emplace_back([s](eng::Engine& e) {
+        eng::Ref<game::createCube> controller = s->controller;
+        BuildTurretScene(e, s->scene,
+                         controller ? controller->turretManager : eng::Ref<game::TurretManager>{});
+        BuildPropPanels(e, s->scene);
+        BuildWowPanel(e, s->scene);
+        BuildSharePanel(e, s->scene);
+    });
+    return steps;
+}
+
 void BuildGameScene(eng::Engine& e) {
-    GameSceneContext scene;
-    // The stage manager comes first, so that its stage (floor, light, clean-up volume) is built
-    // before anything else runs its first frame.
-    BuildStageManager(e, scene);
-    BuildCameraRig(e, scene);
-    eng::Ref<game::createCube> controller = BuildController(e, scene);
-
-    scene.canvas = e.CreateObject("Canvas");
-    scene.canvas.AddComponent<eng::RectTransform>()->Stretch();
-    scene.canvas.AddComponent<eng::Canvas>();
-    BuildObjectCount(e, scene.canvas);
-    eng::SceneObject dragHint = BuildDragHint(e, scene.canvas);
-    BuildModeBar(e, scene.canvas, controller);
-    BuildSettingsPanel(e, scene.canvas, controller);
-    if (controller) controller->dragUI = dragHint;
-
-    BuildCameraUiScene(e, scene);
-    BuildConveyorPanel(e, scene, controller);
-    BuildExplosiveTools(e, scene, controller);
-    BuildDestructionScene(e, scene);
-    BuildStorageScene(e, scene);
-    BuildStageScene(e, scene);
-    BuildTurretScene(e, scene, controller ? controller->turretManager : eng::Ref<game::TurretManager>{});
-    BuildPropPanels(e, scene);
-    BuildWowPanel(e, scene);
-    BuildSharePanel(e, scene);
+    for (const eng::SceneManager::Builder& step : PlanGameScene(e)) step(e);
 }
 
 }  // namespace content

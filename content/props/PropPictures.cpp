@@ -1,5 +1,7 @@
 #include "content/props/PropPictures.h"
 
+#include <limits>
+
 #include "content/props/PropCatalogue.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Picture.h"
@@ -37,10 +39,15 @@ eng::Texture PropPicture(eng::Engine& e, const std::string& templateName, eng::Q
 }
 
 int DrawAllPropPictures(eng::Engine& e) {
+    return DrawPropPictures(e, std::numeric_limits<int>::max());
+}
+
+int DrawPropPictures(eng::Engine& e, int most) {
     eng::Ref<PropPictureCache> cache = Cache(e);
     int drawn = 0;
     for (int panel = 0; panel < 2; ++panel)
         for (const PropEntry& entry : panel == 0 ? FirstPanelProps() : SecondPanelProps()) {
+            if (drawn >= most) return drawn;
             if (cache && cache->pictures.count(entry.templateName)) continue;
             PropPicture(
                 e, entry.templateName,
@@ -48,6 +55,15 @@ int DrawAllPropPictures(eng::Engine& e) {
             ++drawn;
         }
     return drawn;
+}
+
+int MissingPropPictures(eng::Engine& e) {
+    eng::Ref<PropPictureCache> cache = Cache(e);
+    int missing = 0;
+    for (int panel = 0; panel < 2; ++panel)
+        for (const PropEntry& entry : panel == 0 ? FirstPanelProps() : SecondPanelProps())
+            missing += !(cache && cache->pictures.count(entry.templateName));
+    return missing;
 }
 
 }  // namespace content

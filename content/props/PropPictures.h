@@ -27,5 +27,9 @@ eng::Quaternion SecondPanelTurn(int number, int limit);
 /// Draws the pictures of every prop of the first and second panels that has none yet; returns how
 /// many were drawn.
 int DrawAllPropPictures(eng::Engine& engine);
+/// The same for at most `most` of them (a load draws a few per frame); returns how many were drawn.
+int DrawPropPictures(eng::Engine& engine, int most);
+/// How many props of the first and second panels have no picture yet.
+int MissingPropPictures(eng::Engine& engine);
 
 }  // namespace content

@@ -2,12 +2,15 @@
 
 #include "engine_api/Engine.h"
 #include "engine_api/Physics.h"
+#include "game/core/StartPhysics.h"
 
 namespace game {
 
 void GravityManager::Start() {
     slider = gameObject().GetComponent<eng::Slider>();
-    GravitySet(-9.81f);
+    // Gravity handed over by the title holds instead of the default.
+    eng::Ref<StartPhysics> handed = StartPhysics::Of(engine());
+    GravitySet(handed ? handed->gravityLv : -9.81f);
 }
 
 void GravityManager::GravitySet(float gravityLv) {

@@ -9,6 +9,7 @@
 #include "engine_api/Ui.h"
 #include "game/camera_ui/BGM.h"
 #include "game/core/GlobalVariables.h"
+#include "game/core/StartPhysics.h"
 #include "game/core/TurretManager.h"
 #include "game/stages/StageManager.h"
 
@@ -64,6 +65,10 @@ void createCube::Start() {
             SwitchOn(lowSetToggle);
             break;
     }
+
+    // A physics step handed over by the title holds instead of the level's own.
+    if (eng::Ref<StartPhysics> handed = StartPhysics::Of(engine()))
+        engine().time().SetFixedDeltaTime(handed->fixedDeltaTime);
 
     // 2. Play settings.
     GlobalVariables::isShakeCamera = settings.GetInt("SHAKE", 1) == 1;

@@ -3,10 +3,13 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
 #include "engine_api/Physics.h"
+#include "game/core/StartPhysics.h"
 
 namespace game {
 
 void titleButton::Start() {
+    // A hand-over from an earlier visit ends here: only the game button makes one.
+    StartPhysics::Clear(engine());
     startCount_ = engine().settings().GetInt("STARTCOUNT", 0) + 1;
     engine().settings().SetInt("STARTCOUNT", startCount_);
     if (startCount_ > 9 && rateButtonOb) rateButtonOb.SetActive(true);
@@ -22,6 +25,8 @@ void titleButton::GameButton() {
     engine().graphics().SetQualityLevel(3);
     engine().time().SetFixedDeltaTime(0.01f);
     engine().physics().SetGravity({0, -100, 0});
+    // The game scene keeps this step and gravity instead of starting with its own.
+    StartPhysics::HandOver(engine(), 0.01f, -100);
     LoadNextScene(1);
 }
 

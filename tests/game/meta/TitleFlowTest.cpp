@@ -78,33 +78,45 @@ TEST(TitleFlow, ExitAsksFirstAndStayingKeepsTheTitle) {
     EXPECT_EQ(r.text.find("\"scene\": \"game\""), std::string::npos);
 }
 
-TEST(TitleFlow, StartShowsTheLoadingBarRisingThenTheGame) {
+// The game button: the loading bar shows while the game scene is built over many frames, the progress
+// reported on the way rises from 0 to 1, and the game scene keeps the title's step and gravity.
+TEST(TitleFlow, GameButtonLoadsOverFramesAndKeepsTheTitlesPhysics) {
     TitleRun run;
     std::ostringstream script;
     script << "5 click StartButton\n";
-    for (int f = 6; f <= 14; ++f) script << f << " report r" << f << ".json\n";
-    auto r = run.Run(script.str(), 20);
+    constexpr int kFirst = 6, kLast = 126, kEvery = 4;
+    for (int f = kFirst; f <= kLast; f += kEvery) script << f << " report r" << f << ".json\n";
+    auto r = run.Run(script.str(), kLast + 15);
     ASSERT_EQ(r.status, 0) << r.err;
     double last = -1;
-    int rising = 0, loadingFrames = 0;
-    for (int f = 6; f <= 14; ++f) {
+    int rising = 0, loadingReports = 0;
+    for (int f = kFirst; f <= kLast; f += kEvery) {
         std::ostringstream file;
         file << "r" << f << ".json";
         auto rep = run.Read(file.str());
         double p = rep.Static("loadProgress");
         ASSERT_FALSE(std::isnan(p)) << f;
+        if (f == kFirst) {
+            EXPECT_LT(p, 0.05) << "the load starts from nothing";
+        }
         EXPECT_GE(p, last) << f;
         rising += p > last;
         last = p;
         if (rep.text.find("\"scene\": \"title\"") != std::string::npos) {
-            ++loadingFrames;
+            ++loadingReports;
             EXPECT_TRUE(Shows(rep, "LoadingBar")) << f;
+            EXPECT_FALSE(Shows(rep, "OpenSetting"))
+                << "the game's interface waits for the switch, frame " << f;
+            EXPECT_LT(p, 1) << f;
         }
     }
-    EXPECT_GE(rising, 3);
-    EXPECT_GE(loadingFrames, 2);
+    // Progress rises in many small steps across the reports, not in one jump.
+    EXPECT_GE(rising, 8);
+    EXPECT_GE(loadingReports, 8);
     EXPECT_EQ(last, 1);
     EXPECT_NE(r.text.find("\"scene\": \"game\""), std::string::npos);
+    EXPECT_NEAR(r.Number("fixedDeltaTime"), 0.01, 1e-6);
+    EXPECT_NE(r.text.find("\"gravity\": [0, -100, 0]"), std::string::npos) << r.text.substr(0, 400);
 }
 
 TEST(PageOpener, RecordsGoodAddressesAndLogsABadOneOnce) {
