@@ -115,6 +115,11 @@ int RunWithScenes(const std::vector<std::string>& args, const SceneRegistrar& re
                 return Fail("cannot make a temporary data directory for the replay");
             cl.config.dataDir = replayDir->path();
         }
+        // The saved games the session started with; a data directory of the player's own keeps its files.
+        if (int kept = replay->WriteFiles(cl.config.dataDir, !cl.dataDirGiven); kept > 0)
+            std::fprintf(stderr,
+                         "sandbox: %d recorded file(s) not written over files of %s; the replay may differ\n",
+                         kept, cl.config.dataDir.c_str());
     }
     if (!cl.recordPath.empty() && !CanWrite(cl.recordPath))
         return Fail("cannot write the recording to " + cl.recordPath);

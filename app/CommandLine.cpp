@@ -163,16 +163,16 @@ A physics destruction sandbox. Without options it opens a window on the title sc
   --screenshot FILE   at exit, write a PNG of the last frame (needs a window or SDL's offscreen
                       video driver: SDL_VIDEODRIVER=offscreen)
   --record FILE       record the session into FILE: every input, frame-stamped in the --script
-                      format, with the seed, frame time, physics step, start scene, screen size and
-                      stored settings it started from, and a state checkpoint every --hash-every
-                      frames (F9 in the game switches recording on and off; without --record each
-                      stop writes recording-N.txt into the data directory)
+                      format, with the seed, frame time, physics step, start scene, screen size,
+                      stored settings and saved games it started from, and a state checkpoint
+                      every --hash-every frames (F9 in the game switches recording on and off;
+                      without --record each stop writes recording-N.txt into the data directory)
   --replay FILE       play a recording back and check it: stops with status 3 at the first
-                      checkpoint whose state differs, naming the first object that differs; runs in
-                      a fresh temporary data directory unless --data-dir is given (whose stored
-                      settings it then replaces with the recorded ones); takes the seed, frame time,
-                      size, scene and inputs from the file (--scene, --seed, --fixed-dt, --size and
-                      --script are refused)
+                      checkpoint whose state differs, naming the first object that differs; takes
+                      the seed, frame time, size, scene and inputs from the file (--scene, --seed,
+                      --fixed-dt, --size and --script are refused); runs in a fresh temporary data
+                      directory unless --data-dir is given, whose stored settings it then replaces
+                      with the recorded ones (its files are never written over)
   --hash-every N      frames between state checkpoints of a recording (default 60)
   --help              show this text and exit
 

@@ -1,5 +1,6 @@
 #include "engine/platform/RecordingFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -141,6 +142,97 @@ void Recording::ApplySettings(Engine& engine) const {
     }
 }
 
+int Recording::WriteFiles(const std::string& dataDir, bool overwrite) const {
+    namespace fs = std::filesystem;
+    int kept = 0;
+    for (const auto& [path, content] : files) {
+        fs::path target = fs::path(dataDir) / path;
+        std::error_code ec;
+        if (!overwrite && fs::exists(target, ec)) {
+            ++kept;
+            continue;
+        }
+        fs::create_directories(target.parent_path(), ec);
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        out << content;
+        out.flush();
+        if (!out) ++kept;
+    }
+    return kept;
+}
+
+bool RecordingFile::IsSafeDataPath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    int parts = 0;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        std::string_view part(path.data() + start, slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (static_cast<unsigned char>(c) < 0x20) return false;
+        ++parts;
+        start = slash + 1;
+    }
+    return parts <= 2;
+}
+
+std::string RecordingFile::DataFileLines(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    // Saved games and other small text files; the settings come as settings, and what the game
+    // writes for the player to take away (pictures, recordings) or leaves half done is not needed.
+    constexpr uintmax_t kMostBytes = 64u << 20;
+    auto wanted = [](const fs::path& p, bool top) {
+        const std::string name = p.filename().string(), ext = p.extension().string();
+        if (ext == ".png" || ext == ".tmp") return false;
+        if (top && (name == "settings.txt" || (name.starts_with("recording-") && ext == ".txt")))
+            return false;
+        return true;
+    };
+    std::vector<std::pair<std::string, fs::path>> found;
+    std::error_code ec;
+    for (fs::directory_iterator top(dataDir, ec), end; !ec && top != end; top.increment(ec)) {
+        std::error_code e2;
+        if (top->is_regular_file(e2)) {
+            if (wanted(top->path(), true)) found.emplace_back(top->path().filename().string(), top->path());
+        } else if (top->is_directory(e2)) {
+            for (fs::directory_iterator in(top->path(), e2), end2; !e2 && in != end2; in.increment(e2)) {
+                std::error_code e3;
+                if (in->is_regular_file(e3) && wanted(in->path(), false))
+                    found.emplace_back(top->path().filename().string() + "/" + in->path().filename().string(),
+                                       in->path());
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::string lines;
+    uintmax_t total = 0;
+    for (const auto& [rel, full] : found) {
+        if (!IsSafeDataPath(rel)) continue;
+        std::error_code e4;
+        uintmax_t size = fs::file_size(full, e4);
+        if (e4 || total + size > kMostBytes) continue;
+        std::ifstream in(full, std::ios::binary);
+        std::ostringstream buf;
+        buf << in.rdbuf();
+        std::string content = buf.str();
+        if (!in || content.find('\0') != std::string::npos) continue;  // binary: not replay input
+        total += content.size();
+        lines += "#! file " + rel + " " + std::to_string(content.size()) + "\n";
+        size_t at = 0;
+        while (true) {
+            size_t nl = content.find('\n', at);
+            lines += "#| ";
+            lines.append(content, at, nl == std::string::npos ? std::string::npos : nl - at);
+            lines += '\n';
+            if (nl == std::string::npos) break;
+            at = nl + 1;
+        }
+    }
+    return lines;
+}
+
 RecordingLoad RecordingFile::Load(const std::string& path) {
     std::error_code ec;
     std::ifstream in;
@@ -168,6 +260,9 @@ RecordingLoad RecordingFile::Parse(const std::string& text, const std::string& f
     std::set<std::string> seen;
     DataLines data{rec};
     bool ended = false;
+    // The file whose "#|" lines come now, and its size.
+    bool openFile = false, firstPiece = false;
+    size_t fileBytes = 0;
     int lineNo = 0;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -176,6 +271,20 @@ RecordingLoad RecordingFile::Parse(const std::string& text, const std::string& f
         std::string_view line(text.data() + pos, endOfLine - pos);
         pos = endOfLine + 1;
         ++lineNo;
+        if (line.starts_with("#|")) {
+            // A line of the file named last, kept byte for byte.
+            if (!openFile) return fail(lineNo, "damaged: a file line without its '#! file' line");
+            std::string& content = rec.files.back().second;
+            if (!firstPiece) content += '\n';
+            firstPiece = false;
+            content.append(line.substr(line.size() > 2 && line[2] == ' ' ? 3 : 2));
+            continue;
+        }
+        if (openFile) {
+            if (rec.files.back().second.size() != fileBytes)
+                return fail(lineNo, "damaged: the file " + rec.files.back().first + " is not whole");
+            openFile = false;
+        }
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         auto w = RecordingWords(line);
         if (w.empty()) continue;
@@ -197,7 +306,7 @@ RecordingLoad RecordingFile::Parse(const std::string& text, const std::string& f
         std::string key(w[1]);
         if (seen.empty() && key != "recorder")
             return fail(lineNo, "not a session recording (no '#! recorder' line)");
-        if (key != "setting" && !seen.insert(key).second)
+        if (key != "setting" && key != "file" && !seen.insert(key).second)
             return fail(lineNo, "damaged: '" + key + "' is given twice");
         auto one = [&](auto& out) { return w.size() == 3 && ReadNumber(w[2], out); };
         bool ok = true;
@@ -231,6 +340,17 @@ RecordingLoad RecordingFile::Parse(const std::string& text, const std::string& f
         } else if (key == "end") {
             ok = one(rec.end) && rec.end >= 0;
             ended = true;
+        } else if (key == "file") {
+            // "#! file PATH BYTES": the path may hold spaces; the byte count is the last word.
+            size_t last = line.rfind(' ');
+            size_t at = static_cast<size_t>(w[1].data() - line.data()) + w[1].size() + 1;
+            std::string path = last > at ? std::string(line.substr(at, last - at)) : std::string();
+            ok = w.size() >= 4 && ReadNumber(w.back(), fileBytes) && IsSafeDataPath(path);
+            if (ok) {
+                rec.files.emplace_back(path, std::string());
+                openFile = true;
+                firstPiece = true;
+            }
         } else if (key == "setting") {
             // "#! setting i|f VALUE KEY": the key is the rest of the line and may hold spaces.
             size_t at = static_cast<size_t>(w.size() > 2 ? w[2].data() - line.data() : line.size());
@@ -244,6 +364,7 @@ RecordingLoad RecordingFile::Parse(const std::string& text, const std::string& f
         }
         if (!ok) return fail(lineNo, "damaged: bad value on the '" + key + "' line");
     }
+    if (openFile) return fail(0, "damaged: the recording ends inside a file");
     if (seen.empty()) return fail(0, "not a session recording (no '#! recorder' line)");
     for (const char* key : {"seed", "frame-time", "fixed-step", "scene", "size", "hash-every", "from"})
         if (!seen.count(key))

@@ -6,6 +6,8 @@
 //   #! recorder 1                  format version, always the first set-up line
 //   #! seed 0 | #! frame-time 0.0166... or measured | #! fixed-step 0.02 | #! scene game
 //   #! size 1280 720 | #! hash-every 60 | #! setting i 1 QUALITY (one per stored setting)
+//   #! file Slot1/level_storage.xml 1234   a file of the data directory at the start, its bytes
+//   #| <level ...                  ... its lines, each after "#| "
 //   #! from 1                      frame the recording was switched on (checkpoints start there)
 //   12 down 640 360                inputs, as script lines
 //   #t 12 0.0171                   a frame's own frame time (when it is not the frame-time above)
@@ -39,6 +41,8 @@ struct Recording {
     int hashEvery = 60;
     /// Stored settings at the start, as "i VALUE KEY" or "f VALUE KEY".
     std::vector<std::string> settings;
+    /// Files of the data directory at the start (saved games), by path relative to it.
+    std::vector<std::pair<std::string, std::string>> files;
     int64_t from = 1;
     int64_t end = 0;
     std::vector<ScriptEvent> events;
@@ -50,6 +54,9 @@ struct Recording {
     double FrameSeconds(int64_t frame) const;
     /// Writes every setting into `engine`'s store in place of what it held.
     void ApplySettings(class Engine& engine) const;
+    /// Writes the recorded files into `dataDir`; an existing file is kept unless `overwrite`. Returns
+    /// the number of files kept or not written.
+    int WriteFiles(const std::string& dataDir, bool overwrite) const;
 };
 
 struct RecordingLoad {
@@ -70,6 +77,12 @@ class RecordingFile {
     // Writing: each returns one whole line with its line break.
     /// The script line that reproduces `ev` at `frame`.
     static std::string EventLine(int64_t frame, const ScriptEvent& ev);
+    /// The "#! file" lines of the data directory's files worth replaying with (saved games and other
+    /// text files up to one folder deep; not the settings, recordings, pictures or temporary files).
+    static std::string DataFileLines(const std::string& dataDir);
+    /// True for a path a recording may name inside the data directory: relative, at most one folder
+    /// deep, no "." or ".." parts, no separators other than "/".
+    static bool IsSafeDataPath(const std::string& path);
     /// The three lines of a checkpoint.
     static std::string CheckpointLines(const StateCheckpoint& c);
     /// A number as its shortest text that reads back to the same value.

@@ -70,6 +70,7 @@ SessionRecorder::SessionRecorder(Engine& engine, Options options) : options_(std
                std::to_string(static_cast<int>(size.y)) + "\n";
     header_ += "#! hash-every " + std::to_string(options_.hashEvery) + "\n";
     header_ += SettingLines(engine.settings());
+    header_ += RecordingFile::DataFileLines(engine.dataDir());
     if (auto* input = EngineAccess::FindSystem<InputSystem>(engine))
         input->SetFeedListener([this, &engine](const ScriptEvent& ev) { OnInput(engine, ev); });
     if (auto* script = EngineAccess::FindSystem<ScriptRunner>(engine))

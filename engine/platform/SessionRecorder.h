@@ -1,7 +1,8 @@
 #pragma once
 // Records a session as it is played: every input fed to the input system (by the window or a script)
 // and every interface value a script sets, frame-stamped in the scripted-run format, with the run's
-// set-up (seed, frame time, physics step, start scene, screen size, stored settings), the frame times
+// set-up (seed, frame time, physics step, start scene, screen size, stored settings, the saved games
+// and other text files of the data directory), the frame times
 // of frames that measured real time, and a state checkpoint every N frames while recording is on.
 //
 // It listens from the first frame whether or not recording is on, so that a recording switched on

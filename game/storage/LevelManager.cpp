@@ -131,6 +131,8 @@ std::vector<std::string> LevelManager::SavedGames() const {
         std::string name = it->path().filename().string();
         if (SaveName::IsValid(name)) names.push_back(std::move(name));
     }
+    // By name: the folder's own order differs between file systems and would reorder the list.
+    std::sort(names.begin(), names.end());
     return names;
 }
 

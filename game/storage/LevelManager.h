@@ -39,7 +39,7 @@ class LevelManager : public eng::ComponentT<LevelManager> {
     /// longer than needed: it is a checked handle.
     static eng::Ref<LevelManager> Instance(eng::Engine& engine);
 
-    /// Names of the directories in the data directory that hold a save file, in file-system order;
+    /// Names of the directories in the data directory that hold a save file, sorted by name;
     /// empty when the data directory is missing. Names that SaveName rejects are left out.
     std::vector<std::string> SavedGames() const;
     /// Saves the loaded scene's saveable objects as game `name`. False (and a log line) for an invalid

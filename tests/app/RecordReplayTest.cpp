@@ -111,6 +111,30 @@ TEST(RecordReplay, F9RecordsFromWhereItWasPressedIntoTheDataDirectory) {
     EXPECT_NE(replay.err.find("(3 of 3 checkpoints)"), std::string::npos) << replay.err;
 }
 
+TEST(RecordReplay, ASaveFromBeforeTheSessionTravelsWithTheRecording) {
+    auto dir = apptest::TempDir();
+    SeedDataDir(dir / "data");
+    // Three building blocks (the saveable kind) placed and saved into the first slot.
+    WriteFile(
+        dir / "save.txt",
+        "5 click openProps3\n20 click Craft (1)\n25 click closeProps3\n40 down 640 470\n41 up\n50 down 700 "
+        "490\n51 up\n60 down 560 520\n61 up\n70 click OpenSave\n75 click SaveSlot1\n80 click ConfirmSave\n");
+    ASSERT_EQ(RunSandbox(dir, "--headless --scene game --data-dir data --frames 90 --script save.txt").status,
+              0);
+    WriteFile(dir / "load.txt", "5 click OpenLoad\n10 click LoadSlot1\n15 click ConfirmLoad\n");
+    auto rec =
+        RunSandbox(dir,
+                   "--headless --scene game --data-dir data --frames 60 --script load.txt --record rec.txt "
+                   "--hash-every 20 --report recorded.json");
+    ASSERT_EQ(rec.status, 0) << rec.err;
+    EXPECT_NE(ReadFile(dir / "recorded.json").find("\"materialCounter\": 3,"), std::string::npos)
+        << "the saved blocks came back";
+    EXPECT_NE(ReadFile(dir / "rec.txt").find("\n#! file Slot1/level_storage.xml "), std::string::npos);
+    auto replay = RunSandbox(dir, "--headless --replay rec.txt --report replayed.json");
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(StateHashOf(ReadFile(dir / "replayed.json")), StateHashOf(ReadFile(dir / "recorded.json")));
+}
+
 TEST(RecordReplay, BadRecordingsStopBeforeAnythingRuns) {
     auto dir = apptest::TempDir();
     auto rec = RunSandbox(
@@ -134,6 +158,8 @@ TEST(RecordReplay, BadRecordingsStopBeforeAnythingRuns) {
         {edit("#! from 1\n", "#! from 1\n3 jump 1 2\n"), "damaged: unknown verb 'jump'"},
         {edit("\n#b 20 ", "\n#b 20 xyz "), "damaged:"},
         {edit("#! seed 0\n", "#! seed zero\n"), "damaged: bad value on the 'seed' line"},
+        {edit("#! from 1\n", "#! file ../outside.txt 1\n#| x\n#! from 1\n"), "bad value on the 'file' line"},
+        {edit("#! from 1\n", "#! file notes.txt 9\n#| x\n#! from 1\n"), "the file notes.txt is not whole"},
         {"3 down 1 2\n", "not a session recording"},
     };
     for (const Case& c : cases) {

@@ -266,11 +266,10 @@ TEST_F(LevelStore, DuplicatePropertyFailsTheSaveAndKeepsTheFile) {
 TEST_F(LevelStore, SavedGamesListsOnlyDirectoriesWithAFileAndRemoveDeletesThem) {
     EXPECT_TRUE(store().SavedGames().empty());
     fs::create_directories(dataDir / "HandMade");
-    ASSERT_TRUE(store().SaveGame("MySave"));
     ASSERT_TRUE(store().SaveGame("Other"));
-    auto names = store().SavedGames();
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"MySave", "Other"}));
+    ASSERT_TRUE(store().SaveGame("MySave"));
+    // By name, whatever order the file system keeps them in.
+    EXPECT_EQ(store().SavedGames(), (std::vector<std::string>{"MySave", "Other"}));
 
     EXPECT_FALSE(store().RemoveSavedGame("Never"));
     EXPECT_TRUE(store().RemoveSavedGame("MySave"));
