@@ -139,8 +139,22 @@ class Engine {
     /// Destroys one component at the end of the frame (or after `delay` game seconds); a null or
     /// destroyed component is ignored. `c` need only be valid during this call.
     void Destroy(Component* c, float delay = 0);
-    /// Destroys at once (only outside per-frame calls: tests, tools); none is ignored.
+    /// Destroys at once (only outside per-frame calls: tests, tools; a stash copy may be freed this way
+    /// at any time, it runs no callbacks); none is ignored.
     void DestroyImmediate(SceneObject obj);
+    /// Copies an object with its whole hierarchy and every component's field values into a stash copy:
+    /// held like a template (never simulated, drawn or found, not in the template store, kept across
+    /// scene loads), with the original's name, local pose, scale and active flags. Instantiate(copy)
+    /// brings it back as a live object (whose root is then named "<name>(Clone)"); free it with
+    /// DestroyImmediate. None when `original` is none or from another engine.
+    SceneObject CreateStashCopy(SceneObject original);
+    /// Calls `listener` for every object whose destruction comes due (at the frame's destruction phase),
+    /// and for the object of every component whose destruction comes due, before any OnDisable or
+    /// OnDestroy of it runs, so the object can still be copied whole. Objects removed by a scene load or
+    /// DestroyImmediate are not reported. Returns an id for RemoveDestroyListener.
+    int AddDestroyListener(std::function<void(SceneObject)> listener);
+    /// Stops calling the listener of that id; unknown ids are ignored.
+    void RemoveDestroyListener(int id);
     /// Keeps the object's root (and all below it) alive across scene loads; none is ignored.
     void DontDestroyOnLoad(SceneObject obj);
 
@@ -216,6 +230,8 @@ class Engine {
     bool quitRequested_ = false;
     std::unique_ptr<NullSystems> nulls_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::pair<int, std::function<void(SceneObject)>>> destroyListeners_;
+    int nextDestroyListener_ = 1;
     double physicsAccumulator_ = 0;
     int stepsLastFrame_ = 0;
     double lastRealTime_ = -1;

@@ -17,6 +17,7 @@
 #include "content/stages/ExplosiveContent.h"
 #include "content/stages/StageContent.h"
 #include "content/storage/StorageContent.h"
+#include "content/timecontrol/UndoContent.h"
 #include "content/turrets/TurretContent.h"
 #include "engine_api/DemolitionManager.h"
 #include "engine_api/Engine.h"
@@ -93,6 +94,7 @@ std::vector<eng::SceneManager::Builder> PlanGameScene(eng::Engine& e) {
         scene.canvas.AddComponent<eng::RectTransform>()->Stretch();
         scene.canvas.AddComponent<eng::Canvas>();
         BuildObjectCount(e, scene.canvas);
+        BuildUndoControls(e, scene);
         eng::SceneObject dragHint = BuildDragHint(e, scene.canvas);
         BuildModeBar(e, scene.canvas, controller);
         BuildSettingsPanel(e, scene.canvas, controller);

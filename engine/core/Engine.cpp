@@ -129,8 +129,9 @@ Component* CloneMap::MapComponent(Component* original) const {
 namespace {
 // Copies a hierarchy; the root is placed at `pose` (world) before anything is activated, so that
 // bodies and other registrations start at the final pose.
+// With `asStash` the copy is made of template records, keeps the original's name and is not activated.
 SceneObject InstantiateImpl(Engine& e, SceneObject original, SceneObject parent, const Vector3* pos,
-                            const Quaternion* rot) {
+                            const Quaternion* rot, bool asStash = false) {
     if (!original || original.engine() != &e) return {};
     Engine* self = &e;
     ObjectStore& s = EngineAccess::Store(e);
@@ -142,10 +143,11 @@ SceneObject InstantiateImpl(Engine& e, SceneObject original, SceneObject parent,
     std::vector<std::pair<uint32_t, uint32_t>> newComps;
     for (SceneObject src : from) {
         uint32_t ni = s.AllocObject();
-        ++s.liveSceneObjects;
+        if (!asStash) ++s.liveSceneObjects;
         const ObjectRecord& sr = s.objects[src.index()];
         ObjectRecord& nr = s.objects[ni];
         nr.name = sr.name, nr.tag = sr.tag, nr.layer = sr.layer, nr.activeSelf = sr.activeSelf;
+        nr.isTemplate = asStash;
         nr.localPosition = sr.localPosition, nr.localRotation = sr.localRotation,
         nr.localScale = sr.localScale;
         nr.activeInHierarchy = false;
@@ -172,6 +174,15 @@ SceneObject InstantiateImpl(Engine& e, SceneObject original, SceneObject parent,
         }
     }
     SceneObject root = map.pairs.front().second;
+    if (asStash) {
+        // A root's local pose is its world pose: keep the original's world pose on the copy.
+        ObjectRecord& rr = s.objects[root.index()];
+        rr.localPosition = original.position(), rr.localRotation = original.rotation();
+        rr.localScale = original.lossyScale();
+        for (auto& [ci, gen] : newComps)
+            if (Component* c = s.GetComponent(ci, gen)) c->RemapReferences(map);
+        return root;
+    }
     root.SetName(original.name() + "(Clone)");
     for (auto& [ci, gen] : newComps)
         if (Component* c = s.GetComponent(ci, gen)) c->RemapReferences(map);
@@ -219,6 +230,20 @@ void Engine::Destroy(Component* c, float delay) {
     if (!c || !c->IsValid()) return;
     double due = time_.time() + (delay > 0 ? delay : 0);
     store_->pendingDestroy.push_back({EngineAccess::Index(*c), EngineAccess::Generation(*c), true, due});
+}
+
+SceneObject Engine::CreateStashCopy(SceneObject original) {
+    return InstantiateImpl(*this, original, {}, nullptr, nullptr, true);
+}
+
+int Engine::AddDestroyListener(std::function<void(SceneObject)> listener) {
+    int id = nextDestroyListener_++;
+    destroyListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Engine::RemoveDestroyListener(int id) {
+    std::erase_if(destroyListeners_, [id](const auto& l) { return l.first == id; });
 }
 
 void Engine::DestroyImmediate(SceneObject obj) {
@@ -340,6 +365,17 @@ void Engine::ProcessDestroys() {
         if (d.due > now + 1e-9) {
             later.push_back(d);
             continue;
+        }
+        if (!destroyListeners_.empty()) {
+            SceneObject about;
+            if (!d.isComponent)
+                about = SceneObject(this, d.index, d.generation);
+            else if (Component* c = s.GetComponent(d.index, d.generation))
+                about = c->gameObject();
+            // Copied: a listener may add or remove listeners.
+            auto listeners = destroyListeners_;
+            if (about && !about.isTemplate())
+                for (auto& [id, listener] : listeners) listener(about);
         }
         if (d.isComponent) {
             Component* c = s.GetComponent(d.index, d.generation);

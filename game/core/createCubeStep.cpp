@@ -15,6 +15,7 @@
 #include "game/core/SceneBudget.h"
 #include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
+#include "game/timecontrol/UndoHistory.h"
 
 namespace game {
 
@@ -40,6 +41,14 @@ bool Live(const eng::RaycastHit& h) {
 }  // namespace
 
 void createCube::Update() {
+    // A press on the scene in a mode that places, throws, drops or deletes begins one undoable step.
+    bool placing =
+        modeName != ModeName::Touch && modeName != ModeName::TurretFire && modeName != ModeName::NoCreate;
+    if (placing && engine().input().GetMouseButtonDown(0) && !IsPointerOverUIObject()) {
+        bool explosive = modeName == ModeName::Missile || modeName == ModeName::Bomb;
+        UndoHistory::BeginAction(engine(), explosive ? UndoStepKind::Explosive : UndoStepKind::Action,
+                                 ModeNameText(modeName));
+    }
     switch (modeName) {
         case ModeName::Missile:
             return StepMissile();

@@ -10,8 +10,9 @@
 #include "game/core/GlobalVariables.h"
 #include "game/destruction/EnemyRay.h"
 #include "game/destruction/ShakeRequest.h"
-#include "game/stages/StageManager.h"
 #include "game/destruction/TNT.h"
+#include "game/stages/StageManager.h"
+#include "game/timecontrol/UndoHistory.h"
 
 namespace game {
 
@@ -71,6 +72,9 @@ void ExplosionForce::Explode() {
 void ExplosionForce::Fire() {
     ++fireCount_;
     eng::Engine& e = engine();
+    // The blast and all it moves, frees, lights and breaks is one undoable step.
+    undo_ = UndoHistory::Of(e);
+    if (undo_) undo_->NoteBlast();
     if (GlobalVariables::isShakeCamera && !StageManager::isCinemaMode) {
         std::string mode = ShakeName(shakeMode);
         if (!mode.empty()) RequestCameraShake(e, mode);
@@ -101,6 +105,7 @@ void ExplosionForce::TreatCollider(const eng::Ref<eng::Collider>& collider) {
 
     // Craft step: a loose craft block becomes a free body; a TNT block also starts its fuse.
     if (isCraftBomb && obj.CompareTag("Craft") && !obj.GetComponent<eng::Rigidbody>()) {
+        if (undo_) undo_->NoteChange(obj);
         eng::Ref<eng::Rigidbody> rb = obj.AddComponent<eng::Rigidbody>();
         rb->SetInterpolation(eng::RigidbodyInterpolation::Interpolate);
         if (obj.name().find("TNT") != std::string::npos) {
@@ -116,6 +121,7 @@ void ExplosionForce::TreatCollider(const eng::Ref<eng::Collider>& collider) {
 
     // Tag step: the first matching tag wins.
     if (obj.CompareTag("Animal")) {
+        if (undo_) undo_->NoteChange(obj);
         eng::Ref<eng::AnimalAgent> agent = obj.GetComponent<eng::AnimalAgent>();
         if (!agent) {
             e.log().Warning("ExplosionForce: animal '" + obj.name() + "' has no agent");
@@ -131,12 +137,15 @@ void ExplosionForce::TreatCollider(const eng::Ref<eng::Collider>& collider) {
         if (rigidScr && rigidScr->objectType == eng::DemolitionObjectType::ConnectedCluster) {
             auto it = std::find_if(pendingDemolitions_.begin(), pendingDemolitions_.end(),
                                    [&](const auto& p) { return p.first == rigidScr; });
-            if (it == pendingDemolitions_.end())
+            if (it == pendingDemolitions_.end()) {
+                if (undo_) undo_->NoteChange(holder);
                 pendingDemolitions_.push_back({rigidScr, {collider}});
-            else
+            } else {
                 it->second.push_back(collider);
+            }
         }
     } else if (obj.CompareTag("EnemyRay")) {
+        if (undo_) undo_->NoteChange(obj);
         if (auto target = obj.GetComponent<EnemyRay>())
             target->ApplyDamage(kTargetDamage);
         else

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class UndoHistory;
+
 class ExplosionForce : public eng::ComponentT<ExplosionForce> {
   public:
     /// Camera-shake profile of the blast.
@@ -76,6 +78,8 @@ class ExplosionForce : public eng::ComponentT<ExplosionForce> {
     eng::Vector3 _explosionPosition;
     int fireCount_ = 0;
     bool lastNear_ = false;
+    /// The scene's undo history during Fire (none in scenes without one).
+    eng::Ref<UndoHistory> undo_;
 };
 
 }  // namespace game

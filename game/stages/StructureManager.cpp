@@ -1,4 +1,5 @@
 #include "game/stages/StructureManager.h"
+#include "game/timecontrol/UndoHistory.h"
 
 #include <algorithm>
 #include <limits>
@@ -89,6 +90,8 @@ void StructureManager::CreateNextStructure() {
 }
 
 void StructureManager::CreateStructure() {
+    // Building a structure (which clears the one before) is one undoable step.
+    UndoHistory::BeginAction(engine(), UndoStepKind::Action, "Structure");
     int freed = DestroyAllStructure();
     for (const eng::Ref<eng::Collider>& c :
          engine().physics().OverlapBox(deleteCenter, deleteScale, eng::Quaternion::Identity())) {
