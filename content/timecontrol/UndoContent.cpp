@@ -10,10 +10,11 @@ namespace {
 // Steps kept and the memory they may take; the oldest steps go first beyond either.
 constexpr int kUndoSteps = 64;
 constexpr size_t kUndoBytes = 128u << 20;
-// Under the "Explosives" opener in the left column (which ends at y = -146).
-constexpr float kTop = -156;
-constexpr eng::Vector2 kButton{84, 44};
-constexpr float kLeft = 16, kGap = 8;
+// In the column of the prop-panel openers, under its two buttons (which end at y = -218); the column's
+// right edge is 146 units from the screen's.
+constexpr float kTop = -230, kRight = -146;
+constexpr eng::Vector2 kButton{62, 44};
+constexpr float kGap = 8;
 
 }  // namespace
 
@@ -23,16 +24,21 @@ void BuildUndoControls(eng::Engine& e, GameSceneContext& scene) {
     history->maxSteps = kUndoSteps;
     history->maxBytes = kUndoBytes;
     if (!scene.canvas) return;
-    history->undoButton = hud::Button(e, "Undo", scene.canvas, {0, 1}, {kLeft, kTop}, kButton, "Undo",
-                                      hud::kButtonDark, [history] {
-                                          if (history) history->Undo();
-                                      });
-    history->redoButton = hud::Button(e, "Redo", scene.canvas, {0, 1}, {kLeft + kButton.x + kGap, kTop},
-                                      kButton, "Redo", hud::kButtonDark, [history] {
-                                          if (history) history->Redo();
-                                      });
-    auto hint = ui::Label(e, "UndoHint", scene.canvas, {0, 1}, {kLeft + 2, kTop - kButton.y - 2}, {200, 20},
-                          "Ctrl+Z / Ctrl+Y. Purchases and saves stay.", 13);
+    history->undoButton = hud::Button(
+        e, "Undo", scene.canvas, {1, 1}, {kRight - kButton.x - kGap, kTop}, kButton, "Undo", hud::kButtonDark,
+        [history] {
+            if (history) history->Undo();
+        },
+        17);
+    history->redoButton = hud::Button(
+        e, "Redo", scene.canvas, {1, 1}, {kRight, kTop}, kButton, "Redo", hud::kButtonDark,
+        [history] {
+            if (history) history->Redo();
+        },
+        17);
+    auto hint = ui::Label(e, "UndoHint", scene.canvas, {1, 1}, {kRight, kTop - kButton.y - 3},
+                          {2 * kButton.x + kGap, 34}, "Ctrl+Z / Ctrl+Y\nPurchases, saves stay", 12,
+                          eng::TextAnchor::UpperCenter);
     hint->color = hud::kSoftText;
     hint->outline = {0, 0, 0, 0.7f};
 }

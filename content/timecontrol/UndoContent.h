@@ -6,8 +6,8 @@
 
 namespace content {
 
-/// Adds the "UndoHistory" object and, under the "Explosives" opener, the "Undo" and "Redo" buttons with
-/// a short line saying what is never undone.
+/// Adds the "UndoHistory" object and, under the prop-panel openers, the "Undo" and "Redo" buttons with a
+/// short hint saying what is never undone. Build it before the panels, so that open panels cover it.
 void BuildUndoControls(eng::Engine& e, GameSceneContext& scene);
 
 }  // namespace content
