@@ -212,6 +212,8 @@ class Rigidbody : public ComponentT<Rigidbody> {
     void MovePosition(Vector3 p);
     /// MovePosition for the rotation (normalised first).
     void MoveRotation(Quaternion q);
+    /// MovePosition and MoveRotation in one move (one sync of the body instead of two).
+    void MovePositionAndRotation(Vector3 p, Quaternion q);
     /// True while the body rests (not simulated until something wakes it); true without a body.
     bool IsSleeping() const;
     /// Puts the body to rest now.

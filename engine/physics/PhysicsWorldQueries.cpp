@@ -140,6 +140,105 @@ std::vector<OverlapHit> Overlap(const PhysicsWorld::Impl& w, btCollisionShape& s
     return out;
 }
 
+// Whether a sphere touches a box, a ball or a capsule, worked out directly; false in `known` for
+// other shapes, which go through Bullet's general contact test instead.
+bool SphereTouchesSimpleShape(const btCollisionShape& shape, const btTransform& at, const btVector3& center,
+                              float radius, bool& known) {
+    known = true;
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 h = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            const btVector3 local = at.invXform(center);
+            btVector3 nearest(std::clamp(local.x(), -h.x(), h.x()), std::clamp(local.y(), -h.y(), h.y()),
+                              std::clamp(local.z(), -h.z(), h.z()));
+            return (local - nearest).length2() <= radius * radius;
+        }
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const float reach = radius + static_cast<const btSphereShape&>(shape).getRadius();
+            return (center - at.getOrigin()).length2() <= reach * reach;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& cap = static_cast<const btCapsuleShape&>(shape);
+            const int up = cap.getUpAxis();
+            const btVector3 local = at.invXform(center);
+            btVector3 onAxis(0, 0, 0);
+            onAxis[up] = std::clamp(local[up], -cap.getHalfHeight(), cap.getHalfHeight());
+            const float reach = radius + cap.getRadius();
+            return (local - onAxis).length2() <= reach * reach;
+        }
+        default:
+            known = false;
+            return false;
+    }
+}
+
+// Sphere overlaps test boxes, balls and capsules (the shapes of nearly every body) directly, which is
+// many times cheaper than the general contact test; other shapes of a candidate take the general test.
+std::vector<OverlapHit> OverlapSphereFast(const PhysicsWorld::Impl& w, float radius, const btVector3& center,
+                                          uint32_t layerMask, TriggerQuery triggers) {
+    struct Candidates : btBroadphaseAabbCallback {
+        uint32_t layerMask;
+        bool triggers;
+        std::vector<const btCollisionObject*> objects;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (ObjectWanted(proxy, layerMask, triggers))
+                objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+    } candidates;
+    candidates.layerMask = layerMask;
+    candidates.triggers = triggers == TriggerQuery::Include;
+    const btVector3 reach(radius, radius, radius);
+    const_cast<btDiscreteDynamicsWorld&>(w.world).getBroadphase()->aabbTest(center - reach, center + reach,
+                                                                            candidates);
+    std::vector<uint32_t> found;
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
+    probe.setUserIndex(-1);
+    auto keep = [&](const btCollisionObject* obj, int index) {
+        uint32_t c = WantedCollider(w, obj, -1, index, layerMask);
+        if (c != kNoSlot) found.push_back(c);
+    };
+    for (const btCollisionObject* obj : candidates.objects) {
+        const btCollisionShape* shape = obj->getCollisionShape();
+        const btTransform& at = obj->getWorldTransform();
+        bool general = false;
+        if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes() && !general; ++i) {
+                bool known = false;
+                bool touches = SphereTouchesSimpleShape(
+                    *compound->getChildShape(i), at * compound->getChildTransform(i), center, radius, known);
+                if (!known)
+                    general = true;
+                else if (touches)
+                    keep(obj, i);
+            }
+        } else {
+            bool known = false;
+            if (SphereTouchesSimpleShape(*shape, at, center, radius, known)) keep(obj, 0);
+            general = !known;
+        }
+        if (!general) continue;
+        OverlapCollector cb(w, &probe, layerMask, triggers == TriggerQuery::Include);
+        const_cast<btDiscreteDynamicsWorld&>(w.world).contactPairTest(
+            &probe, const_cast<btCollisionObject*>(obj), cb);
+        found.insert(found.end(), cb.found.begin(), cb.found.end());
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<OverlapHit> out;
+    out.reserve(found.size());
+    for (uint32_t c : found) {
+        uint32_t body = w.colliders[c].body;
+        out.push_back({w.ColliderHandle(c), w.BodyHandle(body), w.colliders[c].desc.userValue,
+                       w.bodies[body].userValue});
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
@@ -157,8 +256,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
 std::vector<OverlapHit> PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
                                                     TriggerQuery triggers) const {
     if (!(radius > 0) || !std::isfinite(radius)) return {};
-    btSphereShape sphere(radius);
-    return Overlap(*impl_, sphere, ToBt(center, Quaternion{}), layerMask, triggers);
+    return OverlapSphereFast(*impl_, radius, ToBt(center), layerMask, triggers);
 }
 
 std::vector<OverlapHit> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,

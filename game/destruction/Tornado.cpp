@@ -96,8 +96,7 @@ void Tornado::Swing() {
         eng::Quaternion q = eng::Quaternion::AngleAxis(body->mass() * rotateSpeed * dt, up);
         eng::Vector3 p = q * o.position();
         eng::Quaternion r = q * o.rotation();
-        body->MovePosition(p);
-        body->MoveRotation(r);
+        body->MovePositionAndRotation(p, r);
     }
 }
 

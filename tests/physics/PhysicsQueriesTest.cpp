@@ -80,6 +80,60 @@ TEST_F(PhysicsTest, OverlapsFindCollidersInsideHonouringMasksAndTriggers) {
               (std::vector<uint64_t>{1, 2, 3}));
 }
 
+// Sphere overlaps answer turned boxes, balls and capsules directly and other shapes through the general
+// contact test; each case sits just inside or just outside one shape.
+TEST_F(PhysicsTest, SphereOverlapsFindTurnedBoxesCapsulesBallsAndHulls) {
+    BodyDesc compound;
+    compound.type = BodyType::Static;
+    ColliderDesc box;
+    box.shape = ShapeDesc::Box({1, 0.25f, 0.25f});
+    box.localRotation = Quaternion::Euler(0, 45, 0);
+    box.userValue = 10;
+    ColliderDesc capsule;  // lying along x, one above the box
+    capsule.shape = ShapeDesc::Capsule(0.25f, 2);
+    capsule.localPosition = {0, 2, 0};
+    capsule.localRotation = Quaternion::Euler(0, 0, 90);
+    capsule.userValue = 11;
+    compound.colliders = {box, capsule};
+    world.CreateBody(compound);
+    BodyDesc ball;
+    ball.position = {5, 0, 0};
+    ball.useGravity = false;
+    ColliderDesc sphere;
+    sphere.shape = ShapeDesc::Sphere(0.5f);
+    sphere.userValue = 20;
+    ball.colliders = {sphere};
+    world.CreateBody(ball);
+    BodyDesc hull;
+    hull.type = BodyType::Static;
+    hull.position = {0, 0, 5};
+    ColliderDesc tetra;
+    tetra.shape = ShapeDesc::ConvexHull({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    tetra.userValue = 30;
+    hull.colliders = {tetra};
+    world.CreateBody(hull);
+
+    struct Case {
+        Vector3 center;
+        float radius;
+        std::vector<uint64_t> found;
+    };
+    const Case cases[] = {
+        {{1.2f, 0, 0}, 0.25f, {}},      // would touch the box unturned
+        {{1.2f, 0, 0}, 0.65f, {10}},    // reaches its turned side
+        {{1.1f, 2.5f, 0}, 0.3f, {}},    // beside the capsule's end
+        {{1.1f, 2.5f, 0}, 0.4f, {11}},  // reaches the end cap
+        {{5, 0.9f, 0}, 0.35f, {}},     {{5, 0.9f, 0}, 0.45f, {20}},       {{0, 0, 4.7f}, 0.2f, {}},
+        {{0, 0, 4.7f}, 0.35f, {30}},   {{2, 1, 2}, 10, {10, 11, 20, 30}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint64_t> u;
+        for (const OverlapHit& h : world.OverlapSphere(c.center, c.radius)) u.push_back(h.colliderUserValue);
+        std::sort(u.begin(), u.end());
+        EXPECT_EQ(u, c.found) << c.center.x << " " << c.center.y << " " << c.center.z << " r " << c.radius;
+    }
+}
+
 TEST_F(PhysicsTest, LayerMatrixLetsBodiesPassThrough) {
     MakeFloor(2);
     BodyId ghost = MakeBox({0, 2, 0}, 1, 1, BodyType::Dynamic, 1);

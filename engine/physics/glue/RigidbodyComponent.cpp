@@ -156,6 +156,11 @@ void Rigidbody::MoveRotation(Quaternion q) {
     if (PhysicsSystem* sys = PhysicsSystem::Of(engine())) sys->MoveBody(*this, nullptr, &q);
 }
 
+void Rigidbody::MovePositionAndRotation(Vector3 p, Quaternion q) {
+    if (!IsValid()) return;
+    if (PhysicsSystem* sys = PhysicsSystem::Of(engine())) sys->MoveBody(*this, &p, &q);
+}
+
 bool Rigidbody::IsSleeping() const {
     Live b = LiveBody(*this);
     return b ? b.sys->world().IsSleeping(b.id) : true;
