@@ -22,6 +22,7 @@
 #include "game/destruction/TankFireSystem.h"
 #include "game/destruction/TankMover.h"
 #include "game/destruction/TankReportStatics.h"
+#include "game/destruction/TankViewHud.h"
 #include "game/destruction/TurretWeapons.h"
 
 namespace content {
@@ -220,9 +221,11 @@ void BuildTankCanvas(eng::Engine& e, eng::Ref<game::createCube> controller) {
     auto controls = canvasTank.AddComponent<game::TankFireSystem>();
     eng::Ref<game::TankFireSystem> ref = controls;
 
+    // The controls sit where the free camera's climb buttons and mode bar were (hidden in tank view):
+    // FIRE beside the turning stick, the other three along the bottom edge.
     // Fire is held: press starts it, release (anywhere) stops it.
-    SceneObject fire = MakeButton(e, canvasTank, "TankFire", "FIRE", {{1, 0.5f}, {-20, 170}, {170, 100}},
-                                  [] {}, {0.86f, 0.3f, 0.26f, 1});
+    SceneObject fire = MakeButton(e, canvasTank, "TankFire", "FIRE", {{1, 0}, {-224, 104}, {170, 150}}, [] {},
+                                  {0.86f, 0.3f, 0.26f, 1});
     auto hold = fire.AddComponent<eng::PointerHandlers>();
     hold->onPointerDown.AddListener([ref] {
         if (ref) ref->Fire(true);
@@ -230,12 +233,12 @@ void BuildTankCanvas(eng::Engine& e, eng::Ref<game::createCube> controller) {
     hold->onPointerUp.AddListener([ref] {
         if (ref) ref->Fire(false);
     });
-    SceneObject weapon = MakeButton(e, canvasTank, "TankWeapon", "Minigun", {{1, 0.5f}, {-20, 80}, {170, 50}},
+    SceneObject weapon = MakeButton(e, canvasTank, "TankWeapon", "Minigun", {{1, 0}, {-376, 16}, {170, 58}},
                                     [ref] {
                                         if (ref) ref->SwitchWeapon();
                                     },
                                     {0.3f, 0.45f, 0.7f, 1});
-    SceneObject aim = MakeButton(e, canvasTank, "TankAuto", "AI : OFF", {{1, 0.5f}, {-20, 22}, {170, 50}},
+    SceneObject aim = MakeButton(e, canvasTank, "TankAuto", "AI : OFF", {{1, 0}, {-196, 16}, {170, 58}},
                                  [ref] {
                                      if (ref) ref->SwitchAutoMode();
                                  },
@@ -243,18 +246,20 @@ void BuildTankCanvas(eng::Engine& e, eng::Ref<game::createCube> controller) {
     controls->nowWeapon = weapon.FindChild("Text").GetComponent<eng::Text>();
     controls->autoText = aim.FindChild("Text").GetComponent<eng::Text>();
     // Blowing the tank up also leaves the tank view, which has no camera without the tank.
-    MakeButton(e, canvasTank, "TankDead", "BLOW UP", {{1, 0.5f}, {-20, -36}, {170, 50}},
+    MakeButton(e, canvasTank, "TankDead", "BLOW UP", {{1, 0}, {-16, 16}, {170, 58}},
                [ref, controller] {
                    if (ref) ref->DeadTank();
                    if (controller && controller->canvasTank) controller->ReturnTankMode();
                },
                {0.55f, 0.2f, 0.2f, 1});
-    MakeButton(e, canvasTank, "TankExit", "EXIT TANK", {{0.5f, 1}, {0, -90}, {200, 60}},
+    MakeButton(e, canvasTank, "TankExit", "EXIT TANK", {{0.5f, 1}, {0, -178}, {200, 60}},
                [controller] {
                    if (controller) controller->ReturnTankMode();
                },
                {0.86f, 0.3f, 0.26f, 1});
     canvas->SetEnabled(false);
+    // The free camera's climb buttons and the mode bar have no use while the tank drives.
+    canvasTank.AddComponent<game::TankViewHud>()->hideNames = {"Climb", "Descend", "ModeBar"};
     if (controller) controller->canvasTank = canvasTank;
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 /// The FIRE button's centre on a 1280x720 screen.
-constexpr const char* kFireButton = "1175 190";
+constexpr const char* kFireButton = "971 541";
 
 /// A game run in which the tank is already owned; `script` follows the tank's placement (frame 14).
 gametest::GameReport RunWithTank(const std::string& script, int frames, const std::string& before = "",
@@ -144,12 +144,24 @@ TEST(TankScript, AutomaticAimHitsABlockPileWithoutInput) {
     EXPECT_GT(moved, 3) << "the rounds push the blocks they hit";
 }
 
-TEST(TankScript, BlowingTheTankUpLeavesTankView) {
-    auto r = RunWithTank("20 click TankDead\n24 click TankFire\n", 30);
+TEST(TankScript, BlowingTheTankUpLeavesTankViewAndBringsTheFreeCameraButtonsBack) {
+    std::filesystem::path dir;
+    auto r = RunWithTank("18 report view.json\n20 click TankDead\n24 click TankFire\n", 30, "", "", &dir);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.CountByName("Tank(Clone)"), 0);
     EXPECT_EQ(r.Static("nowCameraMode"), 0);
     EXPECT_EQ(r.Static("tankLaunches"), 0) << "the canvas forgets the destroyed tank";
+    // While the tank drives, the free camera's climb buttons and the mode bar are hidden.
+    const std::string view = apptest::ReadFile(dir / "view.json");
+    auto inUi = [](const std::string& report, const std::string& name) {
+        size_t ui = report.find("\"ui\": [");
+        return ui != std::string::npos && report.find("\"name\": \"" + name + "\"", ui) != std::string::npos;
+    };
+    for (const char* name : {"Climb", "Descend", "ModeCube", "ModeTouch"}) {
+        EXPECT_FALSE(inUi(view, name)) << name << " in tank view";
+        EXPECT_TRUE(inUi(r.text, name)) << name << " back in the free view";
+    }
+    EXPECT_TRUE(inUi(view, "TankFire"));
 }
 
 }  // namespace
