@@ -17,7 +17,8 @@ class ShotPool : public ComponentT<ShotPool> {
     /// The scene's pool, created on first use. Finding it walks the scene: keep the handle.
     static Ref<ShotPool> Of(Engine& e);
     /// An active copy of `tmpl` at the pose (under `parent` when given): an idle one re-enabled, or a new
-    /// one. None when `tmpl` is none.
+    /// one. None when `tmpl` is none. A template with an ImpactBurst is played from the one copy of it
+    /// the pool keeps (made on first use), which is returned.
     SceneObject Spawn(SceneObject tmpl, Vector3 position, Quaternion rotation, SceneObject parent = {});
     /// Hands `obj` back to the pool it came from (deactivated, unparented), or destroys it when it came
     /// from none. Safe on none and on objects already handed back.
@@ -31,6 +32,8 @@ class ShotPool : public ComponentT<ShotPool> {
     friend class PooledObject;
     void TakeBack(SceneObject obj, SceneObject source);
     std::vector<std::pair<SceneObject, std::vector<SceneObject>>> idle_;
+    /// The shared copy of each impact template (template, copy).
+    std::vector<std::pair<SceneObject, SceneObject>> shared_;
     int created_ = 0;
 };
 

@@ -33,6 +33,33 @@ class GlowSprite : public ComponentT<GlowSprite> {
     std::vector<Billboard> sprites_;
 };
 
+/// An impact effect played from one shared copy of its template (the shot pool keeps one per template):
+/// each Play emits `burstCount` particles of the particle system on its object at the given pose and
+/// starts a glow flash there that fades over `flashFade` seconds, so any number of impacts costs one
+/// object, one particle system and one draw.
+class ImpactBurst : public ComponentT<ImpactBurst> {
+  public:
+    int burstCount = 10;
+    float flashSize = 1;
+    Color flashColor{1, 0.9f, 0.5f, 1};
+    float flashFade = 0.15f;
+
+    /// Moves the object to the pose, emits the burst there (along the object's particle direction) and
+    /// starts a flash.
+    void Play(Vector3 position, Quaternion rotation);
+    /// Flashes alive now.
+    int flashCount() const { return static_cast<int>(flashes_.size()); }
+    void LateUpdate() override;
+
+  private:
+    struct Flash {
+        Vector3 position;
+        float age = 0;
+    };
+    std::vector<Flash> flashes_;
+    std::vector<Billboard> sprites_;
+};
+
 /// A beam from its object along its forward direction: a bright core and a wide glow (two line renderers
 /// among its children, the first and second found), glow sprites along it, and a spark effect (its
 /// child "Sparks" with a particle system) at the end while the beam hits something.

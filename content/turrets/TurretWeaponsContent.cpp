@@ -22,13 +22,13 @@ using eng::Color;
 using eng::SceneObject;
 using eng::Vector3;
 
-/// A burst of sparks with a flash, handed back to the pool when it has played.
+/// A burst of sparks with a flash, played from the pool's one shared copy of the template.
 SceneObject Impact(eng::Engine& e, const std::string& name, Color spark, Color flash, int count, float speed,
                    float flashSize, float life = 0.55f) {
     SceneObject root = e.CreateTemplate(name);
     auto ps = root.AddComponent<eng::ParticleSystem>();
-    ps->duration = 0.1f;
-    ps->bursts = {{0, count}};
+    ps->playOnAwake = false;
+    ps->maxParticles = 4000;
     ps->startLifetimeMin = 0.2f, ps->startLifetimeMax = life - 0.05f;
     ps->startSpeedMin = speed * 0.4f, ps->startSpeedMax = speed;
     ps->startSizeMin = 0.08f, ps->startSizeMax = 0.2f;
@@ -40,11 +40,11 @@ SceneObject Impact(eng::Engine& e, const std::string& name, Color spark, Color f
     ps->sizeAtEnd = 0.2f;
     ps->additive = true;
     ps->colorOverLifetime = {{0, Color::White()}, {1, {1, 1, 1, 0}}};
-    auto glow = root.AddComponent<eng::GlowSprite>();
-    glow->size = flashSize;
-    glow->color = flash;
-    glow->fadeTime = 0.15f;
-    root.AddComponent<eng::PooledEffect>()->lifeTime = life;
+    auto burst = root.AddComponent<eng::ImpactBurst>();
+    burst->burstCount = count;
+    burst->flashSize = flashSize;
+    burst->flashColor = flash;
+    burst->flashFade = 0.15f;
     return root;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine_api/Engine.h"
 #include "engine_api/ParticleSystem.h"
+#include "engine_api/WeaponVisuals.h"
 
 namespace eng {
 
@@ -14,6 +15,15 @@ Ref<ShotPool> ShotPool::Of(Engine& e) {
 
 SceneObject ShotPool::Spawn(SceneObject tmpl, Vector3 position, Quaternion rotation, SceneObject parent) {
     if (!tmpl) return {};
+    auto shared =
+        std::find_if(shared_.begin(), shared_.end(), [&](const auto& p) { return p.first == tmpl; });
+    if (shared != shared_.end() || tmpl.GetComponent<ImpactBurst>()) {
+        if (shared == shared_.end()) shared = shared_.insert(shared_.end(), {tmpl, {}});
+        SceneObject& copy = shared->second;
+        if (!copy || copy.isDestroying()) copy = engine().Instantiate(tmpl, position, rotation);
+        if (auto burst = copy.GetComponent<ImpactBurst>()) burst->Play(position, rotation);
+        return copy;
+    }
     for (auto& [source, idle] : idle_) {
         if (!(source == tmpl)) continue;
         while (!idle.empty()) {

@@ -19,7 +19,39 @@ std::vector<Ref<LineRenderer>> Lines(SceneObject o) {
     return o.GetComponentsInChildren<LineRenderer>(true);
 }
 
+/// The three sprites of a glow at `at`: a coloured halo blended over the scene (it shows against a
+/// bright sky too), an added coloured core and an added white centre, all faded by `f`.
+void AppendGlow(std::vector<Billboard>& out, Engine& e, Vector3 at, float s, Color color, float f) {
+    out.push_back(
+        {at, s, {color.r, color.g, color.b, color.a * 0.75f * f}, false, e.random().Range(0.0f, 360.0f)});
+    out.push_back({at, s * 0.45f, Faded(color, f), true, 0});
+    out.push_back({at, s * 0.22f, Faded(Color::White(), f), true, 0});
+}
+
 }  // namespace
+
+// ---- ImpactBurst ----
+
+void ImpactBurst::Play(Vector3 position, Quaternion rotation) {
+    SceneObject self = gameObject();
+    self.SetPositionAndRotation(position, rotation);
+    if (auto ps = self.GetComponent<ParticleSystem>()) ps->Emit(burstCount);
+    if (flashSize > 0 && flashFade > 0) flashes_.push_back({position, 0});
+}
+
+void ImpactBurst::LateUpdate() {
+    if (flashes_.empty()) return;
+    Engine& e = engine();
+    float dt = e.time().deltaTime();
+    sprites_.clear();
+    for (Flash& fl : flashes_) {
+        fl.age += dt;
+        float f = 1.0f - fl.age / flashFade;
+        if (f > 0) AppendGlow(sprites_, e, fl.position, flashSize, flashColor, f);
+    }
+    std::erase_if(flashes_, [&](const Flash& fl) { return fl.age >= flashFade; });
+    if (!sprites_.empty()) e.graphics().DrawBillboards(sprites_);
+}
 
 // ---- GlowSprite ----
 
@@ -36,11 +68,7 @@ void GlowSprite::LateUpdate() {
     Vector3 at = transform().position();
     float s = size * (1.0f + flicker * (e.random().value() - 0.5f));
     sprites_.clear();
-    // A coloured halo blended over the scene (it shows against a bright sky too) and an added white core.
-    sprites_.push_back(
-        {at, s, {color.r, color.g, color.b, color.a * 0.75f * f}, false, e.random().Range(0.0f, 360.0f)});
-    sprites_.push_back({at, s * 0.45f, Faded(color, f), true, 0});
-    sprites_.push_back({at, s * 0.22f, Faded(Color::White(), f), true, 0});
+    AppendGlow(sprites_, e, at, s, color, f);
     if (trailSprites > 0) {
         Vector3 back = hasLast_ ? (last_ - at) : Vector3{};
         float moved = back.Magnitude();
