@@ -1,11 +1,16 @@
 // Frame cost of each graphics quality level for 1,000 and 5,000 cubes, as a ratio to a bare instanced
 // draw of the same cubes with a trivial shader measured in the same run (on a software rasteriser
-// only ratios mean something), and the share of the frame the shadow pass takes.
+// only ratios mean something): with the scene at rest (`_x`) and with a cube moving every frame
+// (`_moving_x`, the shadow map redrawn each frame), and the share of a moving frame the shadow pass
+// takes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/render/CameraMath.h"
@@ -127,6 +132,7 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
     groundMat.texture = renderer->CreateTexture(eng::gfx::ProceduralTextures::SoftChecker());
     groundMat.textureScale = {100, 100};
     groundMat.castShadows = false;
+    groundMat.glossiness = 0.1f;  // the play floor's
     eng::gfx::MaterialId ground = renderer->CreateMaterial(groundMat);
 
     const int n = static_cast<int>(state.range(0));
@@ -159,28 +165,61 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
         return;
     }
     eng::Matrix4x4 viewProj = eng::gfx::CameraViewProjectionMatrix(list.camera);
-    auto level = [&](int q, bool shadows) {
-        eng::gfx::RenderSettings s = eng::ToRenderSettings(eng::QualityPreset(q));
-        renderer->SetSettings(s);
+    // The renderer keeps its shadow map while nothing moves; "moving" nudges one cube every frame
+    // so that the shadow pass runs in each, as while something falls or flies.
+    eng::gfx::RenderInstance& nudged = list.instances.back();
+    const eng::Matrix4x4 rest = nudged.model;
+    int tick = 0;
+    auto frame = [&](bool moving) {
+        if (moving) {
+            nudged.model = rest;
+            nudged.model.m[3][1] += 0.01f * static_cast<float>(++tick % 2);
+        }
+        renderer->Render(list);
+    };
+    auto level = [&](int q, bool shadows, bool moving) {
+        renderer->SetSettings(eng::ToRenderSettings(eng::QualityPreset(q)));
         list.light.shadows = shadows;
-        renderer->Render(list);  // warm-up after the change
+        frame(moving);  // warm-up after the change
         glFinish();
-        return MedianMs([&] { renderer->Render(list); }, kFrames);
+        double ms = MedianMs([&] { frame(moving); }, kFrames);
+        nudged.model = rest;
+        return ms;
+    };
+    // Quality levels by stored value: 0 ultra-low, 1 low (default), 2 high, 3 lowest. Each level is
+    // measured right after the bare draw, round after round, and the best round of each counts: on
+    // a machine shared with other work the best round is the least disturbed one.
+    const char* names[4] = {"ultraLow", "low", "high", "lowest"};
+    constexpr int kRounds = 5;
+    double bareBest = 1e30, still[4], moving[4], unshadowed[4];
+    std::fill(std::begin(still), std::end(still), 1e30);
+    std::fill(std::begin(moving), std::end(moving), 1e30);
+    std::fill(std::begin(unshadowed), std::end(unshadowed), 1e30);
+    auto measureBare = [&] {
+        bare.Draw(viewProj, kW, kH);
+        bareBest = std::min(bareBest, MedianMs([&] { bare.Draw(viewProj, kW, kH); }, kFrames));
     };
     for (auto _ : state) {
-        bare.Draw(viewProj, kW, kH);
-        double bareMs = MedianMs([&] { bare.Draw(viewProj, kW, kH); }, kFrames);
-        state.counters["bare_ms"] = bareMs;
-        // Quality levels by stored value: 0 ultra-low, 1 low (default), 2 high, 3 lowest.
-        const char* names[4] = {"ultraLow", "low", "high", "lowest"};
-        for (int q = 0; q < 4; ++q) {
-            double ms = level(q, true);
-            state.counters[std::string(names[q]) + "_x"] = ms / bareMs;
-            if (eng::QualityPreset(q).shadowResolution > 0) {
-                double noShadow = level(q, false);
-                state.counters[std::string(names[q]) + "_shadowShare"] = std::max(0.0, (ms - noShadow) / ms);
+        for (int round = 0; round < kRounds; ++round) {
+            for (int q = 0; q < 4; ++q) {
+                bool shadowed = eng::QualityPreset(q).shadowResolution > 0;
+                measureBare();
+                still[q] = std::min(still[q], level(q, true, false));
+                measureBare();
+                moving[q] = std::min(moving[q], level(q, true, true));
+                if (!shadowed) continue;
+                measureBare();
+                unshadowed[q] = std::min(unshadowed[q], level(q, false, true));
             }
         }
+    }
+    state.counters["bare_ms"] = bareBest;
+    for (int q = 0; q < 4; ++q) {
+        std::string name = names[q];
+        state.counters[name + "_x"] = still[q] / bareBest;
+        state.counters[name + "_moving_x"] = moving[q] / bareBest;
+        if (eng::QualityPreset(q).shadowResolution > 0)
+            state.counters[name + "_shadowShare"] = std::max(0.0, (moving[q] - unshadowed[q]) / moving[q]);
     }
 }
 

@@ -6,7 +6,7 @@ namespace eng::gfx {
 /// Quality knobs; Renderer::SetSettings clamps them to supported values.
 struct RenderSettings {
     float renderScale = 1.0f;     ///< 0.25..2, scene resolution relative to the drawable
-    int msaaSamples = 0;          ///< 0 (off), 2, 4 or 8
+    int msaaSamples = 0;          ///< 0 (off), 2, 4 or 8; always off on a software rasteriser
     int shadowResolution = 2048;  ///< 0 = shadows off, else 512..4096
     bool softShadows = true;      ///< four filtered shadow taps instead of one
     bool fog = true;              ///< allow fog when the render list asks for it

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/SlotMap.h"
@@ -19,6 +20,7 @@
 #include "engine/render/gfx/ShaderProgram.h"
 #include "engine/render/gfx/ShaderSources.h"
 #include "engine/render/gfx/ShadowMap.h"
+#include "engine/render/gfx/ShadowVolume.h"
 #include "engine/render/gfx/SkyCube.h"
 #include "engine/render/gfx/SpriteBuilder.h"
 
@@ -28,6 +30,8 @@ namespace {
 
 constexpr int kInstanceFloats = 24;  // model matrix, tint, additive
 constexpr GLuint kInstanceAttrib = 3;
+// Materials below this glossiness are drawn without a highlight.
+constexpr float kMatteGlossiness = 0.12f;
 // World distance over which a particle fades out in front of the geometry behind it.
 constexpr float kSoftParticleFade = 1.2f;
 
@@ -46,10 +50,6 @@ glm::mat4 ToGlm(const Matrix4x4& m) {
     glm::mat4 r;
     std::memcpy(glm::value_ptr(r), &m.m[0][0], sizeof(float) * 16);
     return r;
-}
-
-glm::vec3 ToGlm(Vector3 v) {
-    return {v.x, v.y, v.z};
 }
 
 // Six planes (xyz normal, w offset) of the volume clip space maps to [-1, 1]^3.
@@ -79,18 +79,32 @@ struct Batch {
     float maxRadius = 0;  // largest world bounding radius among the members
 };
 
+// Rasterisers that run on the CPU, where every extra sample per pixel costs as much as the pixel.
+bool IsSoftwareRasterizer(const std::string& renderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "swrast", "Software Rasterizer"})
+        if (renderer.find(name) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 struct Renderer::Impl {
     bool es = false;
+    bool software = false;  // a CPU rasteriser: multisampling is left off
     RenderSettings settings;
     RenderStats stats;
     SlotMap<MeshRecord> meshes;
     SlotMap<TextureRecord> textures;
     SlotMap<Material> materials;
-    // Lit programs by shadow filter: none, one bilinear tap, four taps.
-    gfx::ShaderProgram litVariants[3];
-    gfx::ShaderProgram* lit = &litVariants[0];
+    // Lit programs by point lights (none, some) and shadow filter (none, one bilinear tap, four taps).
+    // Frames without point lights use programs without the light loop: on software rasterisers even
+    // a loop that runs no iteration costs a good part of the pixel shader.
+    gfx::ShaderProgram litVariants[2][3];
+    gfx::ShaderProgram matteVariants[2][3];
+    // Matte materials (next to no highlight) take the cheaper program without one.
+    gfx::ShaderProgram* lit = &litVariants[0][0];
+    gfx::ShaderProgram* matte = &matteVariants[0][0];
+    gfx::ShaderProgram* bound = nullptr;  // the lit or matte program in use
     gfx::ShaderProgram shadow, sprite;
     gfx::SkyCube sky;
     gfx::ShadowMap shadowMap;
@@ -105,6 +119,9 @@ struct Renderer::Impl {
     std::vector<gfx::SpriteVertex> spriteData;
     std::vector<uint32_t> order;
     std::vector<uint32_t> pointOrder;
+    // What the shadow map holds: light matrix, map size and every caster's mesh, sidedness and
+    // transform. A frame whose casters and light volume match it keeps the map as it is.
+    std::vector<float> shadowKey, nextShadowKey;
 
     ~Impl() {
         meshes.ForEach([](SlotId, MeshRecord& m) {
@@ -138,7 +155,10 @@ struct Renderer::Impl {
         }
     }
 
-    void CollectBatches(const RenderList& list, const Frustum& view, const Frustum* light) {
+    // Culls every instance against the view and, when `light` is given, against the light volume;
+    // `casterBounds` then grows around every shadow caster.
+    void CollectBatches(const RenderList& list, const Frustum& view, const Frustum* light,
+                        const glm::mat4& lightView, gfx::CasterBounds& casterBounds) {
         for (Batch& b : batches) {
             b.visible.clear();
             b.casters.clear();
@@ -174,7 +194,10 @@ struct Renderer::Impl {
             float r = mesh->radius * std::sqrt(s2);
             b.maxRadius = std::max(b.maxRadius, r);
             if (view.Sphere(c, r)) b.visible.push_back(i);
-            if (light && mat->castShadows && !mat->transparent && light->Sphere(c, r)) b.casters.push_back(i);
+            if (light && mat->castShadows && !mat->transparent && light->Sphere(c, r)) {
+                b.casters.push_back(i);
+                casterBounds.Add(lightView, c, r);
+            }
         }
         batches.resize(used);
     }
@@ -224,40 +247,38 @@ struct Renderer::Impl {
         if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData.data());
     }
 
-    // Fits an orthographic light volume around the visible part of the view up to the shadow distance,
-    // snapped to whole texels so shadow edges do not crawl when the camera moves.
-    glm::mat4 LightMatrix(const RenderList& list, float& texelWorld) const {
-        const CameraView& cam = list.camera;
-        float dist = std::min(list.light.shadowDistance, cam.farClip);
-        float tanY = std::tan(std::clamp(cam.fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
-        float aspect = static_cast<float>(std::max(cam.viewportWidth, 1)) / std::max(cam.viewportHeight, 1);
-        float tanX = tanY * aspect;
-        float farHalfDiag = dist * std::sqrt(tanX * tanX + tanY * tanY);
-        // Centre along the view axis that balances near and far corners of the slice.
-        float along = std::min(dist, 0.5f * dist * (1.0f + tanX * tanX + tanY * tanY));
-        float radius = std::sqrt((dist - along) * (dist - along) + farHalfDiag * farHalfDiag);
-        radius = std::max(radius, along);
-        Vector3 fwd = cam.rotation.Normalized() * Vector3::Forward();
-        glm::vec3 centre = ToGlm(cam.position + fwd * along);
-        glm::vec3 l = glm::normalize(
-            ToGlm(list.light.direction.SqrMagnitude() > 0 ? list.light.direction : Vector3::Down()));
-        glm::vec3 up = std::fabs(l.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-        float back = radius + 80.0f;  // casters behind the slice, towards the light
-        glm::mat4 view = glm::lookAtLH(centre - l * back, centre, up);
-        glm::mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, back + radius);
-        glm::mat4 vp = proj * view;
-        float half = static_cast<float>(shadowMap.Size()) * 0.5f;
-        glm::vec4 origin = vp * glm::vec4(0, 0, 0, 1);
-        glm::vec2 texel = glm::vec2(origin) * half;
-        glm::vec2 snap = (glm::round(texel) - texel) / half;
-        proj[3][0] += snap.x;
-        proj[3][1] += snap.y;
-        texelWorld = 2.0f * radius / std::max(static_cast<float>(shadowMap.Size()), 1.0f);
-        return proj * view;
+    // True when the shadow map already holds these casters seen from this light volume (a scene at
+    // rest under a still light), so the shadow pass can be skipped.
+    bool ShadowMapCurrent(const RenderList& list, const glm::mat4& lightVP) {
+        std::vector<float>& key = nextShadowKey;
+        key.clear();
+        const float* vp = glm::value_ptr(lightVP);
+        key.insert(key.end(), vp, vp + 16);
+        key.push_back(static_cast<float>(shadowMap.Size()));
+        for (const Batch& b : batches) {
+            if (b.casters.empty()) continue;
+            // The mesh's slot id (with its generation) names it for good; its bits go in as they are.
+            uint64_t mesh = list.instances[b.casters.front()].mesh.value;
+            float bits[2];
+            std::memcpy(bits, &mesh, sizeof(bits));
+            key.insert(key.end(), bits, bits + 2);
+            key.push_back(b.material->doubleSided ? 1.0f : 0.0f);
+            key.push_back(static_cast<float>(b.casters.size()));
+            for (uint32_t i : b.casters) {
+                const float* m = &list.instances[i].model.m[0][0];
+                key.insert(key.end(), m, m + 16);
+            }
+        }
+        bool same = key.size() == shadowKey.size() &&
+                    std::memcmp(key.data(), shadowKey.data(), key.size() * sizeof(float)) == 0;
+        std::swap(shadowKey, nextShadowKey);
+        return same;
     }
 
-    void ShadowPass(const glm::mat4& lightVP) {
+    // Draws the casters into the map's corner square of `texels` (the rest of the map is cleared).
+    void ShadowPass(const glm::mat4& lightVP, int texels) {
         shadowMap.BeginPass();
+        glViewport(0, 0, texels, texels);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
@@ -285,10 +306,25 @@ struct Renderer::Impl {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
-    void SetFrameUniforms(const RenderList& list, const glm::mat4& viewProj, const glm::mat4& lightVP,
-                          bool shadowsOn, float texelWorld) {
-        lit = &litVariants[shadowsOn ? (settings.softShadows ? 2 : 1) : 0];
-        gfx::ShaderProgram& p = *lit;
+    // Chooses this frame's lit and matte programs and sets their per-frame uniforms.
+    void BeginLitPass(const RenderList& list, const glm::mat4& viewProj, const glm::mat4& lightVP,
+                      bool shadowsOn, float texelWorld) {
+        CollectPointLights(list);
+        int points = pointOrder.empty() ? 0 : 1, taps = shadowsOn ? (settings.softShadows ? 2 : 1) : 0;
+        lit = &litVariants[points][taps];
+        matte = &matteVariants[points][taps];
+        for (gfx::ShaderProgram* program : {lit, matte})
+            SetFrameUniforms(*program, list, viewProj, lightVP, texelWorld);
+        bound = matte;
+        if (shadowsOn) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
+            glActiveTexture(GL_TEXTURE0);
+        }
+    }
+
+    void SetFrameUniforms(gfx::ShaderProgram& p, const RenderList& list, const glm::mat4& viewProj,
+                          const glm::mat4& lightVP, float texelWorld) {
         p.Use();
         glUniformMatrix4fv(p.Location("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniformMatrix4fv(p.Location("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
@@ -311,21 +347,18 @@ struct Renderer::Impl {
         float size = static_cast<float>(std::max(shadowMap.Size(), 1));
         glUniform2f(p.Location("uShadowParams"), std::clamp(list.light.shadowStrength, 0.0f, 1.0f),
                     1.0f / size);
-        glUniform1f(p.Location("uShadowDistance"),
-                    std::max(std::min(list.light.shadowDistance, list.camera.farClip), 1.0f));
+        // Shadows fade out over the last fifth of their distance.
+        float shadowDistance = std::max(std::min(list.light.shadowDistance, list.camera.farClip), 1.0f);
+        glUniform2f(p.Location("uShadowFade"), shadowDistance * 0.8f, 1.0f / (shadowDistance * 0.2f));
         SetPointLights(p, list);
         bool fog = list.fog.enabled && settings.fog;
-        glUniform4f(p.Location("uFog"), list.fog.start, list.fog.end, fog ? 1.0f : 0.0f, 0.0f);
+        glUniform2f(p.Location("uFog"), list.fog.start,
+                    fog ? 1.0f / std::max(list.fog.end - list.fog.start, 0.001f) : 0.0f);
         glUniform3f(p.Location("uFogColor"), list.fog.color.r, list.fog.color.g, list.fog.color.b);
-        if (shadowsOn) {
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
-            glActiveTexture(GL_TEXTURE0);
-        }
     }
 
-    // The nearest kMaxPointLights lights that reach the view's neighbourhood.
-    void SetPointLights(gfx::ShaderProgram& p, const RenderList& list) {
+    // The nearest kMaxPointLights lights that reach the view's neighbourhood, into pointOrder.
+    void CollectPointLights(const RenderList& list) {
         pointOrder.clear();
         for (uint32_t i = 0; i < list.pointLights.size(); ++i) {
             const PointLight& l = list.pointLights[i];
@@ -340,6 +373,9 @@ struct Renderer::Impl {
                               [&](uint32_t a, uint32_t b) { return dist(a) < dist(b); });
             pointOrder.resize(kMaxPointLights);
         }
+    }
+
+    void SetPointLights(gfx::ShaderProgram& p, const RenderList& list) {
         float pos[kMaxPointLights * 4] = {}, col[kMaxPointLights * 3] = {};
         for (size_t k = 0; k < pointOrder.size(); ++k) {
             const PointLight& l = list.pointLights[pointOrder[k]];
@@ -361,7 +397,13 @@ struct Renderer::Impl {
         const Material& m = *b.material;
         TextureRecord* tex = textures.Get(SlotId::Unpack(m.texture.value));
         glBindTexture(GL_TEXTURE_2D, tex ? tex->texture : whiteTexture);
-        gfx::ShaderProgram& p = *lit;
+        // A highlight this faint (the floors) is not seen; double-sided faces need the per-pixel side.
+        bool useMatte = m.glossiness < kMatteGlossiness && !m.doubleSided;
+        gfx::ShaderProgram& p = useMatte ? *matte : *lit;
+        if (&p != bound) {
+            p.Use();
+            bound = &p;
+        }
         glUniform4f(p.Location("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
         glUniform3f(p.Location("uAdditive"), m.additiveColor.r + m.emissionColor.r,
                     m.additiveColor.g + m.emissionColor.g, m.additiveColor.b + m.emissionColor.b);
@@ -472,15 +514,25 @@ Renderer::~Renderer() = default;
 std::unique_ptr<Renderer> Renderer::Create(const GlContextInfo& context) {
     auto impl = std::make_unique<Impl>();
     impl->es = context.es;
-    bool ok = impl->litVariants[0].Build("lit", gfx::kLitVertex, gfx::kLitFragment, context.es,
-                                         "#define SHADOW_TAPS 0\n") &&
-              impl->litVariants[1].Build("lit-shadow", gfx::kLitVertex, gfx::kLitFragment, context.es,
-                                         "#define SHADOW_TAPS 1\n") &&
-              impl->litVariants[2].Build("lit-soft-shadow", gfx::kLitVertex, gfx::kLitFragment, context.es,
-                                         "#define SHADOW_TAPS 4\n") &&
-              impl->shadow.Build("shadow", gfx::kShadowVertex, gfx::kShadowFragment, context.es) &&
-              impl->sky.Init(context.es) &&
-              impl->sprite.Build("sprite", gfx::kSpriteVertex, gfx::kSpriteFragment, context.es);
+    impl->software = IsSoftwareRasterizer(context.renderer);
+    bool ok = true;
+    for (int points = 0; points < 2 && ok; ++points) {
+        for (int taps = 0; taps < 3 && ok; ++taps) {
+            const int shadowTaps[3] = {0, 1, 4};
+            std::string name =
+                std::string("lit") + (points ? "-points" : "") + "-taps" + std::to_string(taps);
+            std::string defines = "#define SHADOW_TAPS " + std::to_string(shadowTaps[taps]) +
+                                  "\n#define POINT_LIGHTS " + std::to_string(points) + "\n";
+            ok = impl->litVariants[points][taps].Build(name.c_str(), gfx::kLitVertex, gfx::kLitFragment,
+                                                       context.es, (defines + "#define MATTE 0\n").c_str()) &&
+                 impl->matteVariants[points][taps].Build((name + "-matte").c_str(), gfx::kLitVertex,
+                                                         gfx::kLitFragment, context.es,
+                                                         (defines + "#define MATTE 1\n").c_str());
+        }
+    }
+    ok = ok && impl->shadow.Build("shadow", gfx::kShadowVertex, gfx::kShadowFragment, context.es) &&
+         impl->sky.Init(context.es) &&
+         impl->sprite.Build("sprite", gfx::kSpriteVertex, gfx::kSpriteFragment, context.es);
     if (!ok) {
         std::fprintf(stderr, "Renderer: shader setup failed\n");
         return nullptr;
@@ -631,7 +683,7 @@ void Renderer::SetSettings(const RenderSettings& s) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     c.msaaSamples =
         c.msaaSamples <= 1 ? 0 : std::min(c.msaaSamples >= 8 ? 8 : (c.msaaSamples >= 4 ? 4 : 2), maxSamples);
-    if (c.msaaSamples <= 1) c.msaaSamples = 0;
+    if (c.msaaSamples <= 1 || impl_->software) c.msaaSamples = 0;
     if (c.shadowResolution > 0) {
         int p = 512;
         while (p < 4096 && p < c.shadowResolution) p *= 2;
@@ -641,6 +693,7 @@ void Renderer::SetSettings(const RenderSettings& s) {
     }
     impl_->settings = c;
     impl_->shadowMap.Resize(c.shadowResolution);
+    impl_->shadowKey.clear();  // a new map starts empty
 }
 
 const RenderSettings& Renderer::Settings() const {
@@ -660,16 +713,27 @@ void Renderer::Render(const RenderList& list) {
     bool shadowsOn = list.light.shadows && r.shadowMap.Size() > 0 && list.light.intensity > 0;
     float texelWorld = 0;
     glm::mat4 lightVP(1.0f);
-    if (shadowsOn) lightVP = r.LightMatrix(list, texelWorld);
-    Frustum viewFrustum(viewProj), lightFrustum(lightVP);
-    r.CollectBatches(list, viewFrustum, shadowsOn ? &lightFrustum : nullptr);
+    gfx::ShadowVolume shadowVolume;
+    if (shadowsOn) shadowVolume = gfx::ViewShadowVolume(cam, list.light.direction, list.light.shadowDistance);
+    Frustum viewFrustum(viewProj), lightFrustum(shadowsOn ? shadowVolume.ViewProjection() : glm::mat4(1.0f));
+    gfx::CasterBounds casters;
+    r.CollectBatches(list, viewFrustum, shadowsOn ? &lightFrustum : nullptr, shadowVolume.view, casters);
+    glm::mat4 lookupVP(1.0f);
+    int shadowTexels = 0;
+    if (shadowsOn) {
+        gfx::ShadowVolume fitted =
+            gfx::FitShadowVolume(shadowVolume, casters, r.shadowMap.Size(), texelWorld);
+        lightVP = fitted.ViewProjection();
+        lookupVP = fitted.LookupMatrix(r.shadowMap.Size());
+        shadowTexels = fitted.texels;
+    }
     r.UploadInstances(list, cam.position);
 
     if (list.sky != SkyKind::Color) {
         Vector3 sun = (-list.light.direction).Normalized();
         r.stats.drawCalls += r.sky.Update(list.sky, sun.SqrMagnitude() > 0 ? sun : Vector3::Up());
     }
-    if (shadowsOn) r.ShadowPass(lightVP);
+    if (shadowsOn && !r.ShadowMapCurrent(list, lookupVP)) r.ShadowPass(lightVP, shadowTexels);
 
     const RenderSettings& s = r.settings;
     int sceneW = std::max(1, static_cast<int>(std::lround(outW * s.renderScale)));
@@ -694,7 +758,7 @@ void Renderer::Render(const RenderList& list) {
     // Meshes wind outward-facing triangles clockwise on screen in this left-handed setup.
     glFrontFace(GL_CW);
 
-    r.SetFrameUniforms(list, viewProj, lightVP, shadowsOn, texelWorld);
+    r.BeginLitPass(list, viewProj, lookupVP, shadowsOn, texelWorld);
     // Small things first and large ones (floors, walls) last, so that depth testing rejects most of
     // the hidden floor pixels before they are shaded.
     r.order.clear();
@@ -714,7 +778,7 @@ void Renderer::Render(const RenderList& list) {
         std::sort(r.order.begin(), r.order.end(), [&](uint32_t a, uint32_t b) {
             return r.batches[a].sortDistance > r.batches[b].sortDistance;
         });
-        r.SetFrameUniforms(list, viewProj, lightVP, shadowsOn, texelWorld);
+        r.BeginLitPass(list, viewProj, lookupVP, shadowsOn, texelWorld);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

@@ -75,6 +75,23 @@ TEST_F(LightingTest, ABoxShadowsALargeOneQuadFloorAtEveryShadowSetting) {
     }
 }
 
+TEST_F(LightingTest, TheShadowMapIsKeptWhileAtRestAndRedrawnWhenACasterMoves) {
+    list.instances.push_back({box, solid, Matrix4x4::TRS({0, 3, 0}, Quaternion::Identity(), {2, 1, 2}),
+                              Color::White(), Color::Clear()});
+    list.light.direction = Vector3{0.0f, -1.0f, 0.6f}.Normalized();
+    renderer->SetSettings(RenderSettings{});
+    Draw();
+    EXPECT_GT(renderer->Stats().shadowDrawCalls, 0);
+    ImageData before = Draw();
+    EXPECT_EQ(renderer->Stats().shadowDrawCalls, 0) << "nothing moved: the map is kept";
+    list.instances.back().model = Matrix4x4::TRS({6, 3, 0}, Quaternion::Identity(), {2, 1, 2});
+    ImageData after = Draw();
+    EXPECT_GT(renderer->Stats().shadowDrawCalls, 0) << "a caster moved";
+    EXPECT_LT(Brightness(before, {0, 0, 1.8f}), Brightness(before, {6, 0, 1.8f}) * 0.8f);
+    EXPECT_LT(Brightness(after, {6, 0, 1.8f}), Brightness(after, {0, 0, 1.8f}) * 0.8f)
+        << "the shadow followed";
+}
+
 TEST_F(LightingTest, PointLightBrightensItsSurroundingsOnlyWithinItsRange) {
     list.light.intensity = 0.05f;
     list.ambient.intensity = 0.1f;

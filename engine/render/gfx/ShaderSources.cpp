@@ -28,6 +28,10 @@ flat out vec4 vAdd;
 #if SHADOW_TAPS > 0
 out vec3 vShadow;
 #endif
+#if MATTE
+uniform vec3 uLightDir;
+out float vDiffuse;
+#endif
 void main() {
     mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = m * vec4(aPos, 1.0);
@@ -50,6 +54,10 @@ void main() {
     // Upward faces (floors, tops) keep their full ambient.
     float ao = mix(mix(0.55, 1.0, smoothstep(0.0, 1.2, world.y)), 1.0, max(n.y, 0.0));
     vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * (1.0 + rim * rim * rim * 0.2) * ao;
+#if MATTE
+    // Without a highlight only the sun's angle needs the normal: exact per vertex on flat faces.
+    vDiffuse = max(dot(n, uLightDir), 0.0);
+#endif
 #if SHADOW_TAPS > 0
     vec4 sp = uLightViewProj * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
     vShadow = sp.xyz * 0.5 + 0.5;
@@ -65,6 +73,9 @@ in vec2 vUv;
 in vec3 vAmbient;
 flat in vec4 vTint;
 flat in vec4 vAdd;
+#if MATTE
+in float vDiffuse;
+#endif
 #if SHADOW_TAPS > 0
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
@@ -77,8 +88,10 @@ uniform vec3 uLightDir;      // towards the light, normalised
 uniform vec3 uLightColor;    // colour times intensity
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform vec4 uFog;           // start, end, enabled, unused
-uniform float uShadowDistance;
+// Ranges come as start and reciprocal length, worked out once per frame on the CPU: a software
+// rasteriser would otherwise redo uniform-only arithmetic for every pixel.
+uniform vec2 uFog;           // start, 1 / length (0 when fog is off)
+uniform vec2 uShadowFade;    // distance where shadows start to fade out, 1 / fade length
 uniform vec2 uGloss;         // exponent, strength
 uniform float uUnlit;
 uniform int uPointCount;
@@ -90,7 +103,8 @@ layout(location = 0) out vec4 fragColor;
 float Lit(float dist) {
 #if SHADOW_TAPS > 0
     float t = uShadowParams.y;
-    vec3 c = clamp(vShadow, vec3(0.0), vec3(1.0));
+    // The map clamps its coordinates to the edge and the reference depth to [0, 1] itself.
+    vec3 c = vShadow;
 #if SHADOW_TAPS >= 4
     // Four bilinear comparisons (each a 2x2 filter) give a soft 4x4-texel penumbra.
     float s = texture(uShadowMap, c + vec3(-0.75 * t, -0.75 * t, 0.0));
@@ -101,7 +115,7 @@ float Lit(float dist) {
 #else
     float s = texture(uShadowMap, c);
 #endif
-    s = mix(s, 1.0, clamp((dist - uShadowDistance * 0.8) / (uShadowDistance * 0.2), 0.0, 1.0));
+    s = mix(s, 1.0, clamp((dist - uShadowFade.x) * uShadowFade.y, 0.0, 1.0));
     return mix(1.0, s, uShadowParams.x);
 #else
     return 1.0;
@@ -111,33 +125,49 @@ float Lit(float dist) {
 vec3 Tone(vec3 c) {
     // Linear up to 0.8, then a soft shoulder instead of a hard clip on bright, sunlit surfaces.
     vec3 over = max(c - 0.8, 0.0);
-    return min(c, vec3(0.8)) + 0.2 * (1.0 - exp(-over * 5.0));
+    // Rational rather than exponential: the same slope at the knee and limit at 1, without the exp
+    // that costs a software rasteriser dearly per pixel.
+    return min(c, vec3(0.8)) + over / (1.0 + 5.0 * over);
 }
 
 void main() {
     vec4 base = uColor * vTint * texture(uTexture, vUv);
     vec3 color;
-    float dist = length(uCameraPos - vWorld);
+    vec3 toCam = uCameraPos - vWorld;
+    float dist = length(toCam);
     if (uUnlit > 0.5) {
         color = base.rgb;
     } else {
+#if MATTE && !POINT_LIGHTS
+        color = Tone(base.rgb * (vAmbient + uLightColor * (Lit(dist) * vDiffuse)));
+#else
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        float ndl = max(dot(n, uLightDir), 0.0);
-        float lit = Lit(dist) * ndl;
-        vec3 h = normalize(uLightDir + normalize(uCameraPos - vWorld));
-        float highlight = pow(max(dot(n, h), 0.0), uGloss.x) * uGloss.y;
+#if MATTE
+        float lit = Lit(dist) * vDiffuse;
+        float highlight = 0.0;
+#else
+        float lit = Lit(dist) * max(dot(n, uLightDir), 0.0);
+        vec3 h = normalize(uLightDir + toCam / max(dist, 1e-4));
+        // x^e approximated as x / (e - e x + x): the same peak and width, one division instead of the
+        // log and exp of pow.
+        float nh = max(dot(n, h), 0.0);
+        float highlight = nh / (uGloss.x - uGloss.x * nh + nh) * uGloss.y;
+#endif
         vec3 points = vec3(0.0);
+#if POINT_LIGHTS
         for (int i = 0; i < uPointCount; ++i) {
             vec3 d = uPointPos[i].xyz - vWorld;
             float len = length(d);
             float k = clamp(1.0 - len / uPointPos[i].w, 0.0, 1.0);
             points += uPointColor[i] * (k * k * max(dot(n, d / max(len, 1e-4)), 0.0));
         }
+#endif
         color = Tone(base.rgb * (vAmbient + uLightColor * lit + points) + uLightColor * (highlight * lit));
+#endif
     }
     color += uAdditive + vAdd.rgb;
-    float fog = uFog.z > 0.5 ? clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
+    float fog = clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
     color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
     fragColor = vec4(color, base.a);
 }

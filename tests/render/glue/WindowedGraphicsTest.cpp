@@ -112,7 +112,7 @@ TEST_F(WindowedScene, DrawCallsDoNotGrowWithObjectsSharingMeshAndMaterial) {
     int ten = engine->graphics().drawCalls();
     EXPECT_EQ(system->lastInstances(), 10);
     spawn(1000, 10);
-    Frames(1);
+    Frames(2);  // the second frame at rest keeps the shadow map, as the one counted above did
     EXPECT_EQ(system->lastInstances(), 1000);
     EXPECT_EQ(engine->graphics().drawCalls(), ten);
 }

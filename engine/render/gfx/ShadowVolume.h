@@ -1,0 +1,45 @@
+#pragma once
+// Internal: the box in the directional light's view that the shadow map covers. It starts as a box
+// around the part of the camera's view that gets shadows and shrinks to the casters inside it, so
+// the map's texels go where shadows can fall.
+
+#include <glm/glm.hpp>
+
+#include "engine/render/CameraView.h"
+#include "engine_api/Math.h"
+
+namespace eng::gfx {
+
+/// An axis-aligned box in light view space (x right, y up, z along the light's travel).
+struct ShadowVolume {
+    glm::mat4 view{1.0f};  ///< world to light view: a pure rotation, the same wherever the camera is
+    glm::vec3 lo{0.0f}, hi{0.0f};
+    int texels = 0;  ///< edge of the map's corner square that the box is drawn into (the viewport)
+
+    /// World to the clip space of the `texels` square the shadow pass draws into.
+    glm::mat4 ViewProjection() const;
+    /// World to the clip space of the whole `mapSize` map, for looking the square up: its
+    /// x and y, halved and shifted by one half, are texture coordinates.
+    glm::mat4 LookupMatrix(int mapSize) const;
+};
+
+/// Grows a light-space box by caster bounding spheres.
+struct CasterBounds {
+    glm::vec3 lo{1e30f}, hi{-1e30f};
+    bool Empty() const { return lo.x > hi.x; }
+    void Add(const glm::mat4& lightView, const glm::vec3& centre, float radius);
+};
+
+/// The box around the camera's view up to `shadowDistance`, with room towards the light for casters
+/// outside the view whose shadows fall into it.
+ShadowVolume ViewShadowVolume(const CameraView& camera, Vector3 lightDirection, float shadowDistance);
+
+/// `view` shrunk to the casters' bounds, its size rounded up to steps of about 19% and its corner
+/// snapped to whole texels, so shadow edges neither crawl nor swim while the camera or the casters
+/// move a little. A box small enough for texels finer than the map needs (1/16 unit at 1024, half
+/// that at 2048) takes only a corner square of the map: sharp enough, and fewer texels to draw.
+/// `texelWorld` receives the world size of one texel.
+ShadowVolume FitShadowVolume(const ShadowVolume& view, const CasterBounds& casters, int mapSize,
+                             float& texelWorld);
+
+}  // namespace eng::gfx
