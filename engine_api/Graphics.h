@@ -269,6 +269,10 @@ class Graphics {
     /// Size of the drawn screen in pixels (the window's drawable, or the headless size); zero when
     /// unknown, in which case cameras use the engine's configured width and height.
     virtual Vector2 screenSize() const { return {}; }
+    /// Uploads the meshes, materials and textures of the renderers on `root` and below it (templates
+    /// too), so that their first drawing does not pay for it; a loading screen calls this ahead of time.
+    /// No-op headless or for none.
+    virtual void Prepare(SceneObject root) { (void)root; }
 };
 
 /// Builds a scene object named after the primitive ("Cube", "Sphere", "Cylinder", "Capsule", "Cone",

@@ -27,6 +27,7 @@
 #include "game/core/CoreReportStatics.h"
 #include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
+#include "game/stages/StageManager.h"
 
 namespace content {
 
@@ -108,8 +109,16 @@ std::vector<eng::SceneManager::Builder> PlanGameScene(eng::Engine& e) {
         BuildStorageScene(e, s->scene);
     });
     steps.emplace_back([s](eng::Engine& e) { BuildStageScene(e, s->scene); });
-    // The prop buttons' pictures are drawn where the interface is drawn: a few per step.
+    // Where there is drawing: the meshes and textures of the scene and of the stage its first frame
+    // builds are uploaded ahead, and the prop buttons' pictures are drawn, a few per step.
     if (e.graphics().hasContext()) {
+        steps.emplace_back([s](eng::Engine& e) {
+            for (eng::SceneObject root : e.RootObjects()) e.graphics().Prepare(root);
+            auto stages = s->scene.stageManager.GetComponent<game::StageManager>();
+            const int stage = game::StageManager::currentStageNo;
+            if (stages && stage >= 0 && stage < static_cast<int>(stages->stages.size()))
+                e.graphics().Prepare(stages->stages[stage]);
+        });
         constexpr int kPicturesPerStep = 4;
         for (int left = MissingPropPictures(e); left > 0; left -= kPicturesPerStep)
             steps.emplace_back([](eng::Engine& e) { DrawPropPictures(e, kPicturesPerStep); });

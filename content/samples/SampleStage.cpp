@@ -45,6 +45,24 @@ void BuildCaption(eng::Engine& e, const std::string& title, const std::string& b
     }
 }
 
+/// The block face texture shared by every sample block of an engine, kept on a template: a texture
+/// of its own per block would be drawn and uploaded again for each new block.
+class SampleBlockLook : public eng::ComponentT<SampleBlockLook> {
+  public:
+    SampleBlockLook() { receivesUpdates_ = false; }
+    eng::Texture face;
+};
+
+eng::Texture BlockFace(eng::Engine& e) {
+    eng::SceneObject t = e.FindTemplate("SampleBlockLook");
+    if (!t) {
+        t = e.CreateTemplate("SampleBlockLook");
+        t.AddComponent<SampleBlockLook>()->face = eng::ProceduralTexture("ToyBlock");
+    }
+    auto look = t.GetComponent<SampleBlockLook>();
+    return look ? look->face : nullptr;
+}
+
 }  // namespace
 
 eng::SceneObject BuildSampleStage(eng::Engine& e, const std::string& title, const std::string& blurb,
@@ -74,9 +92,8 @@ eng::SceneObject BuildSampleStage(eng::Engine& e, const std::string& title, cons
 
 eng::SceneObject SampleBlock(eng::Engine& e, eng::Vector3 at, eng::Color color, eng::Vector3 size,
                              bool dynamic) {
-    eng::SceneObject o = eng::CreatePrimitive(
-        e, eng::PrimitiveType::Cube,
-        eng::MakeMaterial("SampleBlock", color, eng::ProceduralTexture("ToyBlock")), "Block");
+    eng::SceneObject o = eng::CreatePrimitive(e, eng::PrimitiveType::Cube,
+                                              eng::MakeMaterial("SampleBlock", color, BlockFace(e)), "Block");
     o.SetLocalScale(size);
     o.SetPosition(at);
     if (dynamic) o.AddComponent<eng::Rigidbody>();

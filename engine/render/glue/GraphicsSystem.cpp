@@ -72,6 +72,16 @@ void GraphicsSystem::Render(Engine& engine) {
     cache_->CollectGarbage();
 }
 
+void GraphicsSystem::Prepare(SceneObject root) {
+    if (!renderer_ || !root) return;
+    std::vector<SceneObject> all;
+    detail::CollectChildren(root, true, all);
+    for (SceneObject o : all)
+        for (const Ref<MeshRenderer>& r : o.GetComponents<MeshRenderer>())
+            if (r && r->mesh && cache_->MeshFor(r->mesh).Valid())
+                cache_->MaterialFor(r->sharedMaterial, r->castShadows);
+}
+
 void GraphicsSystem::EndFrame(Engine&) {
     if (!window_) return;
     if (!pendingShots_.empty()) {

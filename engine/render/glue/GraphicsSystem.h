@@ -38,6 +38,7 @@ class GraphicsSystem : public EngineSystem, public Graphics {
     // --- EngineSystem ---
     void BeginInterfacePass(Engine&) override;
     void Render(Engine&) override;
+    void Prepare(SceneObject root) override;
     void EndFrame(Engine&) override;
 
     // --- Graphics ---
