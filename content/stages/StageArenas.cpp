@@ -68,8 +68,11 @@ void BuildToyPlain(Kit& k) {
     // A few giant toy blocks far out on the plain, loose so that a blast can scatter them.
     auto toys = MakeRainbowMaterials();
     for (int i = 0; i < 8; ++i) {
-        Vector3 at = OnRing(i, 8, 70, 20, 2);
-        Loose(k, Num("ToyBlock", i), i % 3 == 2 ? PrimitiveType::Cylinder : PrimitiveType::Cube, toys[i], at,
+        // Every third is a round block; the cylinder primitive is twice as tall as the cube, so it
+        // stands on its own half-height to rest on the floor instead of popping out of it.
+        bool round = i % 3 == 2;
+        Vector3 at = OnRing(i, 8, 70, 20, round ? 4.0f : 2.0f);
+        Loose(k, Num("ToyBlock", i), round ? PrimitiveType::Cylinder : PrimitiveType::Cube, toys[i], at,
               {4, 4, 4}, 40, Quaternion::Euler(0, 25.0f * static_cast<float>(i), 0));
     }
 }
@@ -167,8 +170,9 @@ void BuildCityBlock(Kit& k) {
         Solid(carKit, "Cabin", PrimitiveType::Cube, glass, {0, 0.85f, -0.2f}, {0.9f, 0.6f, 0.5f}, {},
               "Untagged");
     }
+    // A row of cones across each end of the street, clear of the kerbs at its edges.
     for (int i = 0; i < 10; ++i) {
-        Vector3 at{-8.0f + static_cast<float>(i % 5) * 4, 0.6f, (i < 5 ? 33.0f : -33.0f)};
+        Vector3 at{-6.0f + static_cast<float>(i % 5) * 3, 0.6f, (i < 5 ? 33.0f : -33.0f)};
         Loose(k, Num("TrafficCone", i), PrimitiveType::Cone, cone, at, {0.8f, 1.2f, 0.8f}, 2);
     }
     for (int i = 0; i < 6; ++i)

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine_api/Widgets.h"
+#include "game/stages/LooseScenery.h"
 #include "game/stages/StageManager.h"
 #include "support/GameRunSupport.h"
 
@@ -84,6 +87,26 @@ TEST(StageManagerUnit, EveryStageBuildsWithAFloorAndAStageNumberPastTheListBuild
         EXPECT_TRUE(built.FindChild("Floor").CompareTag("Floor")) << stage;
         EXPECT_TRUE(built.FindChild("DeletePlane")) << stage;
         EXPECT_EQ(mgr->nowStageText->text, std::to_string((known ? stage : 0) + 1));
+    }
+}
+
+TEST(StageManagerUnit, NoStagesLooseSceneryStartsSunkIntoTheGroundOrAnotherPiece) {
+    // A piece built overlapping the floor or a kerb is pushed out upwards at the start: it seems to
+    // jump out of the ground (the giant round toy blocks used to rise to twice their height).
+    gametest::GameRun run;
+    run.Frames(2);
+    for (int stage = 0; stage < 7; ++stage) {
+        run.engine->FindObjectOfType<game::StageManager>()->LoadStage(stage);
+        run.Frames(2);
+        std::vector<std::pair<eng::Ref<game::LooseScenery>, float>> start;
+        for (auto& piece : run.engine->FindObjectsOfType<game::LooseScenery>())
+            start.emplace_back(piece, piece->gameObject().position().y);
+        run.Frames(60);
+        for (auto& [piece, y] : start) {
+            ASSERT_TRUE(piece) << stage;
+            EXPECT_LT(piece->gameObject().position().y, y + 0.05f)
+                << "stage " << stage << ": " << piece->gameObject().name() << " rose from " << y;
+        }
     }
 }
 
