@@ -13,6 +13,7 @@
 #include "engine/platform/EngineFactory.h"
 #include "engine/platform/RecordingFile.h"
 #include "engine/platform/ReplayChecker.h"
+#include "engine/platform/ReplayScreen.h"
 #include "engine/platform/Report.h"
 #include "engine/platform/ScriptParser.h"
 #include "engine/platform/SessionRecorder.h"
@@ -163,6 +164,8 @@ int RunWithScenes(const std::vector<std::string>& args, const SceneRegistrar& re
             engine->frameTimeSource = [replay, e = engine.get()] {
                 return replay->FrameSeconds(e->time().frameCount() + 1);
             };
+        if (!replay->screenSizes.empty())
+            eng::EngineAccess::AddSystem(*engine, std::make_unique<eng::ReplayScreen>(replay->screenSizes));
         auto owned = std::make_unique<eng::ReplayChecker>(replay->checkpoints);
         checker = owned.get();
         eng::EngineAccess::AddSystem(*engine, std::move(owned));

@@ -73,6 +73,14 @@ struct DataLines {
             rec.frameTimes[frame] = s;
             return {};
         }
+        if (kind == 'r') {
+            int width = 0, height = 0;
+            if (w.size() != 4 || !ReadNumber(w[2], width) || !ReadNumber(w[3], height) || width <= 0 ||
+                height <= 0 || width > 16384 || height > 16384)
+                return "a screen size needs FRAME WIDTH HEIGHT";
+            rec.screenSizes[frame] = {width, height};
+            return {};
+        }
         if (kind == '=') {
             if (stage != 0) return "a checkpoint's lines are incomplete";
             StateCheckpoint c;
@@ -290,7 +298,8 @@ RecordingLoad RecordingFile::Parse(const std::string& text, const std::string& f
         if (w.empty()) continue;
         if (ended) return fail(lineNo, "damaged: text after the end line");
         if (line.size() < 2 || line[0] != '#' ||
-            (line[1] != '!' && line[1] != 't' && line[1] != '=' && line[1] != 'b' && line[1] != 's')) {
+            (line[1] != '!' && line[1] != 't' && line[1] != '=' && line[1] != 'b' && line[1] != 's' &&
+             line[1] != 'r')) {
             if (seen.empty() && line[0] != '#')
                 return fail(lineNo, "not a session recording (no '#! recorder' line)");
             continue;  // an input or a comment: the script reader checks them below

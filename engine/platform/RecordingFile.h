@@ -11,6 +11,7 @@
 //   #! from 1                      frame the recording was switched on (checkpoints start there)
 //   12 down 640 360                inputs, as script lines
 //   #t 12 0.0171                   a frame's own frame time (when it is not the frame-time above)
+//   #r 300 1920 1080               the screen's size from that frame on (a resized window)
 //   #= 60 0123456789abcdef 412     checkpoint: frame, state hash, rigid bodies
 //   #b 60 1a2b3c4d ...             one hash per rigid body
 //   #s 60 materialCounter:1a2b3c4d ...  one hash per shared value
@@ -49,6 +50,8 @@ struct Recording {
     /// Frame times of frames that do not take `frameTime`.
     std::map<int64_t, double> frameTimes;
     std::vector<StateCheckpoint> checkpoints;
+    /// Screen sizes (width, height) from the frames where the window changed size.
+    std::map<int64_t, std::pair<int, int>> screenSizes;
 
     /// Seconds frame `frame` advances by: its own time, else `frameTime`, else 1/60.
     double FrameSeconds(int64_t frame) const;

@@ -57,6 +57,7 @@ SessionRecorder::SessionRecorder(Engine& engine, Options options) : options_(std
     Vector2 size = engine.graphics().screenSize();
     if (size.x <= 0 || size.y <= 0)
         size = {static_cast<float>(engine.options().width), static_cast<float>(engine.options().height)};
+    size_ = size;
     header_ =
         "# A recorded session: replay it with  sandbox --replay FILE  (the lines without a leading #\n"
         "# are the inputs, so the file also runs as a --script)\n";
@@ -105,6 +106,14 @@ void SessionRecorder::PreUpdate(Engine& engine) {
         padsWritten_[name] = value;
     }
     padsNow_.clear();
+    // A resized window (or full screen) changes what the pointer's pixels mean and the camera's view.
+    Vector2 size = engine.input().screenSize();
+    if (static_cast<int>(size.x) != static_cast<int>(size_.x) ||
+        static_cast<int>(size.y) != static_cast<int>(size_.y)) {
+        body_ += "#r " + std::to_string(frame) + " " + std::to_string(static_cast<int>(size.x)) + " " +
+                 std::to_string(static_cast<int>(size.y)) + "\n";
+        size_ = size;
+    }
     if (engine.input().GetKeyDown(kRecordKey)) Toggle(engine);
 }
 

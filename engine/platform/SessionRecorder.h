@@ -63,6 +63,8 @@ class SessionRecorder : public EngineSystem {
     double frameTime_ = 0;
     /// Device pushes (gamepad sticks, mouse look) fed this frame, and the ones last written.
     std::map<std::string, Vector2> padsNow_, padsWritten_;
+    /// The screen size last written (the set-up's, then each resize's).
+    Vector2 size_;
     std::string lastFile_;
     double noteUntil_ = -1;
 };

@@ -8,8 +8,16 @@
 #include <regex>
 #include <string>
 
+#include "engine/core/EngineAccess.h"
+#include "engine/platform/EngineFactory.h"
+#include "engine/platform/InputSystem.h"
 #include "engine/platform/RecordingFile.h"
+#include "engine/platform/ReplayScreen.h"
 #include "engine/platform/ScriptParser.h"
+#include "engine/platform/SessionRecorder.h"
+#include "engine_api/Engine.h"
+#include "engine_api/Graphics.h"
+#include "engine_api/Input.h"
 #include "support/AppTestSupport.h"
 
 namespace {
@@ -170,6 +178,39 @@ TEST(RecordReplay, BadRecordingsStopBeforeAnythingRuns) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir / "out.json")) << c.message << ": nothing ran";
     }
+}
+
+TEST(RecordReplay, AResizedScreenIsRecordedAndReplayedFromItsFrame) {
+    auto dir = apptest::TempDir();
+    eng::AppConfig config;
+    config.headless = true;
+    config.dataDir = (dir / "data").string();
+    const std::string path = (dir / "rec.txt").string();
+    {
+        auto e = eng::CreateEngine(config);
+        eng::SessionRecorder::Options o;
+        o.path = path;
+        o.startOn = true;
+        o.scene = "game";
+        eng::EngineAccess::AddSystem(*e, std::make_unique<eng::SessionRecorder>(*e, o));
+        for (int i = 0; i < 3; ++i) e->RunFrame();
+        // What a window does on a resize: the input takes the drawable's size at the frame's start.
+        eng::EngineAccess::FindSystem<eng::InputSystem>(*e)->FeedScreenSize({640, 360});
+        e->RunFrame();
+        ASSERT_TRUE(eng::EngineAccess::FindSystem<eng::SessionRecorder>(*e)->Stop(*e));
+    }
+    eng::RecordingLoad load = eng::RecordingFile::Load(path);
+    ASSERT_TRUE(load.ok()) << load.error;
+    ASSERT_EQ(load.recording.screenSizes.size(), 1u) << ReadFile(path);
+    EXPECT_EQ(load.recording.screenSizes.begin()->first, 4) << "the first frame that ran with the new size";
+
+    auto replay = eng::CreateEngine(config);
+    eng::EngineAccess::AddSystem(*replay, std::make_unique<eng::ReplayScreen>(load.recording.screenSizes));
+    for (int i = 0; i < 3; ++i) replay->RunFrame();
+    EXPECT_EQ(replay->graphics().screenSize().x, 1280);
+    replay->RunFrame();
+    EXPECT_EQ(replay->graphics().screenSize().x, 640) << "the camera sees the new size";
+    EXPECT_EQ(replay->input().screenSize().y, 360) << "and so does the interface";
 }
 
 TEST(RecordingFile, EventLinesReadBackAsTheSameEvents) {

@@ -167,6 +167,7 @@ Vector2 GraphicsSystem::screenSize() const {
         window_->GetDrawableSize(w, h);
         return {static_cast<float>(w), static_cast<float>(h)};
     }
+    if (headlessSize_.x > 0 && headlessSize_.y > 0) return headlessSize_;
     return {static_cast<float>(engine_.options().width), static_cast<float>(engine_.options().height)};
 }
 

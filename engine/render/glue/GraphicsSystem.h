@@ -59,8 +59,11 @@ class GraphicsSystem : public EngineSystem, public Graphics {
     void SetFullscreen(bool on) override;
     void DrawBillboards(const std::vector<Billboard>& billboards) override;
     long long gpuMemoryBytes() const override;
-    /// The window's drawable size in pixels (headless: the engine's configured size).
+    /// The window's drawable size in pixels (headless: the engine's configured size, or the size
+    /// set below).
     Vector2 screenSize() const override;
+    /// Headless only: the screen size from now on (a replay follows the recorded window's resizes).
+    void SetHeadlessScreenSize(Vector2 size) { headlessSize_ = size; }
 
     // --- platform glue ---
     /// Feeds one polled SDL event to the interface layer; true when the interface wants it for itself
@@ -83,6 +86,8 @@ class GraphicsSystem : public EngineSystem, public Graphics {
     void SaveShots(std::vector<std::string>& paths, int width, int height);
 
     Engine& engine_;
+    /// Set by SetHeadlessScreenSize; zero for the configured size.
+    Vector2 headlessSize_;
     // Declared so that destruction runs cache, renderer, interface layer, then window (and context).
     std::unique_ptr<gfx::Window> window_;
     std::unique_ptr<gfx::ImGuiLayer> imgui_;
