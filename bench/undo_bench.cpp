@@ -7,9 +7,13 @@
 // destroyed (as the clean-up volume would). Undo then closes the step and puts everything back.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/physics/InstallPhysics.h"
@@ -20,6 +24,7 @@
 #include "game/core/GlobalVariables.h"
 #include "game/core/createCube.h"
 #include "game/destruction/ExplosionForce.h"
+#include "game/timecontrol/SceneTracker.h"
 #include "game/timecontrol/UndoHistory.h"
 
 namespace {
@@ -36,6 +41,38 @@ eng::Vector3 PilePosition(int i) {
     const int column = i / 5, level = i % 5;
     return {static_cast<float>(column % 20) * 1.01f - 10, 0.5f + 1.001f * static_cast<float>(level),
             static_cast<float>(column / 20) * 1.01f - 10};
+}
+
+/// Every content root's name and pose, in a fixed order (name, then position on a coarse grid).
+struct Pose {
+    std::string name;
+    eng::Vector3 p;
+    eng::Quaternion q;
+};
+std::vector<Pose> ContentPoses(eng::Engine& e) {
+    std::vector<Pose> out;
+    for (eng::SceneObject o : e.RootObjects())
+        if (game::SceneTracker::IsContent(o)) out.push_back({o.name(), o.position(), o.rotation()});
+    auto key = [](const Pose& a) {
+        return std::make_tuple(a.name, std::lround(a.p.x * 10), std::lround(a.p.y * 10),
+                               std::lround(a.p.z * 10));
+    };
+    std::sort(out.begin(), out.end(), [&](const Pose& a, const Pose& b) { return key(a) < key(b); });
+    return out;
+}
+/// The largest difference in a position or rotation component (1e9 when the lists do not match).
+double PoseError(const std::vector<Pose>& a, const std::vector<Pose>& b) {
+    if (a.size() != b.size()) return 1e9;
+    double worst = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].name != b[i].name) return 1e9;
+        const Pose &x = a[i], &y = b[i];
+        float sign = x.q.x * y.q.x + x.q.y * y.q.y + x.q.z * y.q.z + x.q.w * y.q.w < 0 ? -1.0f : 1.0f;
+        for (double d : {x.p.x - y.p.x, x.p.y - y.p.y, x.p.z - y.p.z, x.q.x - sign * y.q.x,
+                         x.q.y - sign * y.q.y, x.q.z - sign * y.q.z, x.q.w - sign * y.q.w})
+            worst = std::max(worst, std::fabs(d));
+    }
+    return worst;
 }
 
 struct UndoScene {
@@ -99,11 +136,14 @@ struct UndoScene {
 
 void BM_UndoOfA2000BodyBlast(benchmark::State& state) {
     double open = 0, undo = 0, undoFrame = 0, redo = 0, redoFrame = 0, ordinary = 0, stepBytes = 0;
-    int runs = 0;
+    double undoError = 0, redoError = 0;
+    int runs = 0, obMismatch = 0;
     for (auto _ : state) {
         state.PauseTiming();
         UndoScene s;
         size_t idle = s.history->bytes();
+        std::vector<Pose> before = ContentPoses(*s.e);
+        int obBefore = game::createCube::materialCounter;
         auto t0 = Clock::now();
         s.history->OpenStep(game::UndoStepKind::Explosive, "Bomb");
         open += UndoMs(Clock::now() - t0);
@@ -119,17 +159,23 @@ void BM_UndoOfA2000BodyBlast(benchmark::State& state) {
         double sum = 0;
         for (int i = 0; i < 10; ++i) sum += s.FrameMs();
         ordinary += sum / 10;
+        std::vector<Pose> outcome = ContentPoses(*s.e);
+        int obAfter = game::createCube::materialCounter;
         state.ResumeTiming();
         t0 = Clock::now();
         s.history->Undo();
         double u = UndoMs(Clock::now() - t0);
         state.PauseTiming();
         undo += u;
+        undoError = std::max(undoError, PoseError(before, ContentPoses(*s.e)));
+        obMismatch += game::createCube::materialCounter != obBefore ? 1 : 0;
         undoFrame += s.FrameMs();
         stepBytes += static_cast<double>(s.history->bytes() - idle);
         t0 = Clock::now();
         s.history->Redo();
         redo += UndoMs(Clock::now() - t0);
+        redoError = std::max(redoError, PoseError(outcome, ContentPoses(*s.e)));
+        obMismatch += game::createCube::materialCounter != obAfter ? 1 : 0;
         redoFrame += s.FrameMs();
         ++runs;
         state.ResumeTiming();
@@ -141,6 +187,11 @@ void BM_UndoOfA2000BodyBlast(benchmark::State& state) {
     state.counters["redo_next_frame_ms"] = redoFrame / runs;
     state.counters["ordinary_frame_ms"] = ordinary / runs;
     state.counters["undo_vs_frame"] = undo / ordinary;
+    // Largest pose difference after undo (to the scene before the blast) and after redo (to its outcome),
+    // and the runs in which "OB:" came back wrong (0 expected).
+    state.counters["undo_pose_error"] = undoError;
+    state.counters["redo_pose_error"] = redoError;
+    state.counters["ob_mismatches"] = obMismatch;
     state.counters["step_MB"] = stepBytes / runs / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_UndoOfA2000BodyBlast)->Unit(benchmark::kMillisecond)->Iterations(2);
