@@ -6,7 +6,9 @@
 
 #include "engine_api/Engine.h"
 #include "engine_api/Input.h"
+#include "engine_api/WeaponController.h"
 #include "engine_api/Widgets.h"
+#include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
 
 namespace game {
@@ -110,6 +112,23 @@ void UndoHistory::OpenStep(UndoStepKind kind, std::string label) {
     open_.opening = tracker_.CaptureAll(engine());
     open_.copies.clear();
     open_.objectCount = createCube::materialCounter;
+    open_.turretCount = TurretCount();
+}
+
+int UndoHistory::TurretCount() {
+    auto controller = engine().Find("CreateCube").GetComponent<createCube>();
+    return controller && controller->turretManager ? controller->turretManager->turretCount : -1;
+}
+
+void UndoHistory::Reconcile(const std::vector<eng::SceneObject>& made, int count) {
+    auto controller = engine().Find("CreateCube").GetComponent<createCube>();
+    if (!controller || !controller->turretManager || count < 0) return;
+    TurretManager& turrets = *controller->turretManager;
+    for (eng::SceneObject o : made)
+        if (o && o.GetComponent<eng::WeaponController>()) turrets.AddTurret(o);
+    // Registering with none only counts one more and shows the count: start one below the step's own.
+    turrets.turretCount = count - 1;
+    turrets.AddTurret({});
 }
 
 void UndoHistory::CloseStep() {
@@ -121,6 +140,8 @@ void UndoHistory::CloseStep() {
     step.label = std::move(open_.label);
     step.objectCountBefore = open_.objectCount;
     step.objectCountAfter = createCube::materialCounter;
+    step.turretCountBefore = open_.turretCount;
+    step.turretCountAfter = TurretCount();
     auto copyOf = [&](uint32_t id) {
         auto it = open_.copies.find(id);
         if (it == open_.copies.end()) return 0;
@@ -159,7 +180,9 @@ void UndoHistory::CloseStep() {
     open_.copies.clear();
     open_.opening.clear();
     open_.opening.shrink_to_fit();
-    if (step.entries.empty() && step.objectCountBefore == step.objectCountAfter) return;
+    if (step.entries.empty() && step.objectCountBefore == step.objectCountAfter &&
+        step.turretCountBefore == step.turretCountAfter)
+        return;
     for (UndoStep& s : redo_) ReleaseCopies(s);
     redo_.clear();
     undo_.push_back(std::move(step));
@@ -176,6 +199,7 @@ bool UndoHistory::Undo() {
     if (undo_.empty()) return false;
     UndoStep step = std::move(undo_.back());
     undo_.pop_back();
+    std::vector<eng::SceneObject> made;
     for (UndoEntry& e : step.entries) {
         eng::SceneObject live = tracker_.ObjectOf(e.id);
         if (!e.existedBefore) {
@@ -190,12 +214,14 @@ bool UndoHistory::Undo() {
                 if (!e.afterCopy) e.afterCopy = stash_.Keep(live);
                 Remove(live);
             }
-            tracker_.Rebind(e.id, stash_.Bring(e.beforeCopy, e.before));
+            made.push_back(stash_.Bring(e.beforeCopy, e.before));
+            tracker_.Rebind(e.id, made.back());
         } else if (live) {
             e.before.ApplyTo(live);
         }
     }
     createCube::materialCounter = step.objectCountBefore;
+    Reconcile(made, step.turretCountBefore);
     redo_.push_back(std::move(step));
     return true;
 }
@@ -205,18 +231,21 @@ bool UndoHistory::Redo() {
     if (redo_.empty()) return false;
     UndoStep step = std::move(redo_.back());
     redo_.pop_back();
+    std::vector<eng::SceneObject> made;
     for (UndoEntry& e : step.entries) {
         eng::SceneObject live = tracker_.ObjectOf(e.id);
         if (!e.existsAfter) {
             if (live) Remove(live);
         } else if (e.afterCopy) {
             if (live) Remove(live);
-            tracker_.Rebind(e.id, stash_.Bring(e.afterCopy, e.after));
+            made.push_back(stash_.Bring(e.afterCopy, e.after));
+            tracker_.Rebind(e.id, made.back());
         } else if (live) {
             e.after.ApplyTo(live);
         }
     }
     createCube::materialCounter = step.objectCountAfter;
+    Reconcile(made, step.turretCountAfter);
     undo_.push_back(std::move(step));
     return true;
 }

@@ -83,6 +83,7 @@ class UndoHistory : public eng::ComponentT<UndoHistory> {
         std::vector<SceneTracker::Entry> opening;
         std::unordered_map<uint32_t, int> copies;
         int objectCount = 0;
+        int turretCount = -1;
         bool Began(uint32_t id) const;
     };
     /// Ends the open step, keeping it when it changed anything.
@@ -93,6 +94,11 @@ class UndoHistory : public eng::ComponentT<UndoHistory> {
     /// Takes an object out of the scene now (no physics from here on) and destroys it.
     void Remove(eng::SceneObject obj);
     void ReleaseCopies(UndoStep& step);
+    /// The turret manager's count now (-1 without one).
+    int TurretCount();
+    /// Turrets made again join the turret manager (its weapon, its firing), whose count goes back to
+    /// `count`.
+    void Reconcile(const std::vector<eng::SceneObject>& made, int count);
     void Trim();
     void SetInteractable(eng::SceneObject button, bool on);
 

@@ -36,6 +36,9 @@ struct UndoStep {
     /// The object count shown as "OB:" before and after the step.
     int objectCountBefore = 0;
     int objectCountAfter = 0;
+    /// The turret manager's count of standing turrets before and after (-1 without a manager).
+    int turretCountBefore = -1;
+    int turretCountAfter = -1;
     /// Bytes of the entries' states (the copies are counted by the stash).
     size_t StateBytes() const {
         size_t b = sizeof(UndoStep) + label.capacity();
