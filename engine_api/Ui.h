@@ -52,9 +52,18 @@ class RectTransform : public ComponentT<RectTransform> {
 class Canvas : public ComponentT<Canvas> {
   public:
     Canvas() { receivesUpdates_ = false; }
-    /// Layout resolution; the canvas scales by the screen's match between width and height.
+    /// How the reference resolution is scaled to the screen.
+    enum class ScaleMode {
+        /// The smaller of the width and height ratios: the whole reference area stays on screen and
+        /// the canvas grows along the other axis, so a layout that fits the reference fits every aspect.
+        Expand,
+        /// A blend of the two ratios by `matchWidthOrHeight`.
+        MatchWidthOrHeight,
+    };
+    /// Layout resolution; the canvas scales from it to the screen by `scaleMode`.
     Vector2 referenceResolution{1280, 720};
-    /// 0 matches width, 1 matches height.
+    ScaleMode scaleMode = ScaleMode::Expand;
+    /// With MatchWidthOrHeight: 0 matches width, 1 matches height.
     float matchWidthOrHeight = 0.5f;
     /// Higher orders draw on top and are hit first.
     int sortingOrder = 0;
@@ -89,6 +98,8 @@ class Ui {
         bool interactable = true;
         /// The text it shows.
         std::string text;
+        /// Where it lies on screen.
+        Rect rect;
     };
     /// Every pressable element laid out this frame, in layout order (a copy).
     virtual std::vector<Pressable> Pressables() = 0;

@@ -48,14 +48,14 @@ void BuildWowPanel(eng::Engine& e, GameSceneContext& scene) {
 
     eng::Ref<game::Wow> w = wow;
     const eng::Color violet{0.45f, 0.3f, 0.75f, 0.92f};
-    ui::TopRowButton(e, scene.canvas, "WowDecor", "Decor", 262, violet)->onClick.AddListener([w] {
+    ui::TopRowButton(e, scene.canvas, "WowDecor", "Decor", 326, violet)->onClick.AddListener([w] {
         if (w) w->PushWowButton();
     });
-    ui::TopRowButton(e, scene.canvas, "WowNuke", "Nuke", 382, {0.8f, 0.25f, 0.2f, 0.92f})
+    ui::TopRowButton(e, scene.canvas, "WowNuke", "Nuke", 446, {0.8f, 0.25f, 0.2f, 0.92f})
         ->onClick.AddListener([w] {
             if (w) w->PushWowButton2();
         });
-    ui::TopRowButton(e, scene.canvas, "WowShow", "Show", 502, violet)->onClick.AddListener([w] {
+    ui::TopRowButton(e, scene.canvas, "WowShow", "Show", 566, violet)->onClick.AddListener([w] {
         if (w) w->PushWowButton3();
     });
     e.reportStatics().Add("isWow3", [w]() -> eng::ReportStatics::Value { return w ? w->is_wow3 : false; });

@@ -8,6 +8,7 @@
 #include "content/core/CoreTemplates.h"
 #include "content/core/HudContent.h"
 #include "content/core/SettingsPanelContent.h"
+#include "content/core/UiBuild.h"
 #include "content/destruction/DestructionContent.h"
 #include "content/effects/WowPanel.h"
 #include "content/game/GameSceneContext.h"
@@ -94,6 +95,7 @@ std::vector<eng::SceneManager::Builder> PlanGameScene(eng::Engine& e) {
         scene.canvas = e.CreateObject("Canvas");
         scene.canvas.AddComponent<eng::RectTransform>()->Stretch();
         scene.canvas.AddComponent<eng::Canvas>();
+        ui::TopRowHolder(e, scene.canvas);
         BuildObjectCount(e, scene.canvas);
         BuildUndoControls(e, scene);
         eng::SceneObject dragHint = BuildDragHint(e, scene.canvas);

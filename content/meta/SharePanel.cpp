@@ -35,11 +35,11 @@ void BuildSharePanel(eng::Engine& e, GameSceneContext& scene) {
     toast.SetActive(false);
 
     eng::Ref<game::SNSManager> s = sns;
-    ui::TopRowButton(e, scene.canvas, "ShareTwitter", "Post", 622, {0.2f, 0.6f, 0.95f, 0.92f})
+    ui::TopRowButton(e, scene.canvas, "ShareTwitter", "Post", 686, {0.2f, 0.6f, 0.95f, 0.92f})
         ->onClick.AddListener([s] {
             if (s) s->OnClickTwitterButton();
         });
-    ui::TopRowButton(e, scene.canvas, "ShareFacebook", "Share", 742, {0.25f, 0.35f, 0.75f, 0.92f})
+    ui::TopRowButton(e, scene.canvas, "ShareFacebook", "Share", 806, {0.25f, 0.35f, 0.75f, 0.92f})
         ->onClick.AddListener([s] {
             if (s) s->OnClickFSButton();
         });

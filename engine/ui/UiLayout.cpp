@@ -54,6 +54,7 @@ Parts ReadParts(SceneObject o) {
 float UiLayout::CanvasScale(const Canvas& c, Vector2 screen) {
     float rw = c.referenceResolution.x, rh = c.referenceResolution.y;
     if (rw <= 0 || rh <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (c.scaleMode == Canvas::ScaleMode::Expand) return std::min(screen.x / rw, screen.y / rh);
     float m = std::clamp(c.matchWidthOrHeight, 0.0f, 1.0f);
     float lw = std::log(screen.x / rw), lh = std::log(screen.y / rh);
     return std::exp(lw + (lh - lw) * m);
@@ -76,7 +77,8 @@ void UiLayout::Build(const std::vector<SceneObject>& canvases, Vector2 screen) {
         Parts parts = ReadParts(o);
         if (parts.toggle && !parts.toggle->isOn() && parts.toggle->graphic)
             offToggles.push_back(parts.toggle->graphic);
-        elements_.push_back({o, Rect{0, 0, screen.x, screen.y}, {s, s}, -1, self, parts.takesPointer, false, false, {}});
+        elements_.push_back(
+            {o, Rect{0, 0, screen.x, screen.y}, {s, s}, -1, self, parts.takesPointer, false, false, {}});
         for (int i = 0; i < o.childCount(); ++i)
             AddSubtree(o.GetChild(i), self, self, 0, 0, screen.x, screen.y, {s, s}, screen.y, offToggles);
     }

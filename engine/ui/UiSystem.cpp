@@ -136,7 +136,7 @@ std::vector<Ui::Pressable> UiSystem::Pressables() {
     for (const UiElement& e : l.elements()) {
         if (e.hidden || !IsPressable(e.object)) continue;
         auto s = e.object.GetComponent<Selectable>();
-        out.push_back({e.object.name(), s->interactable, ShownText(e.object)});
+        out.push_back({e.object.name(), s->interactable, ShownText(e.object), e.rect});
     }
     return out;
 }

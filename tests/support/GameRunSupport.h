@@ -144,10 +144,12 @@ class PointerFeed : public eng::EngineSystem {
 /// the pointer is driven from the test.
 class GameRun {
   public:
-    explicit GameRun(const std::string& dataDir = "") {
+    explicit GameRun(const std::string& dataDir = "", int width = 1280, int height = 720) {
         ResetGameStatics();
         eng::AppConfig config;
         config.headless = true;
+        config.width = width;
+        config.height = height;
         config.fixedDt = 1.0 / 60.0;
         config.dataDir = dataDir.empty() ? apptest::TempDir("_data").string() : dataDir;
         MarkExplanationSeen(config.dataDir);

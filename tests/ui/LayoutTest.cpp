@@ -45,7 +45,16 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsScaleWithTheScreen) {
     ExpectRect(ui.ScreenRect(panel), 20, 740, 2520, 680);
     ExpectRect(ui.ScreenRect(child), 30, 1350, 80, 60);
 
+    // Expand keeps the whole reference area on screen: a wide screen scales by its height, a 4:3 one by
+    // its width, and the corner moves out with the wider canvas.
+    input.screen = {1920, 720};
+    ExpectRect(ui.ScreenRect(corner), 1800, 20, 100, 50);
+    input.screen = {1024, 768};
+    ExpectRect(ui.ScreenRect(corner), 1024 - 120 * 0.8f, 20 * 0.8f, 100 * 0.8f, 50 * 0.8f);
+    ExpectRect(ui.ScreenRect(panel), 8, 392, 1008, 368);
+
     // A wide screen with match 0.5: scale is the geometric mean of the width and height ratios.
+    canvas.GetComponent<Canvas>()->scaleMode = Canvas::ScaleMode::MatchWidthOrHeight;
     input.screen = {1920, 720};
     float s = std::sqrt(1.5f);
     ExpectRect(ui.ScreenRect(corner), 1920 - 120 * s, 20 * s, 100 * s, 50 * s);
