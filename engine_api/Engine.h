@@ -188,6 +188,8 @@ class Engine {
     }
     /// Number of live scene objects (not templates).
     size_t objectCount() const;
+    /// The creationSerial of the newest object made so far (0 before any).
+    uint64_t lastCreationSerial() const;
 
     // --- frame loop ---
     /// Runs one whole frame: input, per-frame steps, physics steps, timed sequences, destruction,

@@ -3,6 +3,7 @@
 // collider and spring-joint components. Colliders on children of a rigid body belong to that body
 // (one compound body); colliders without a rigid body above them are static.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine_api/Component.h"
@@ -98,6 +99,24 @@ struct Collision {
     SceneObject transform() const { return gameObject; }
 };
 
+/// What kind of world body a BodyState describes.
+enum class BodyKind : uint8_t { Static, Dynamic, Kinematic };
+
+/// One world body as it stands now (Physics::ReadBodyStates): a copy, valid as long as kept.
+struct BodyState {
+    /// The object that carries the body (a rigid body's object, or a static collider's object).
+    SceneObject object;
+    /// The object's world pose, the one that is drawn.
+    Vector3 position;
+    Quaternion rotation;
+    /// World velocities; zero for static and sleeping bodies.
+    Vector3 velocity;
+    Vector3 angularVelocity;
+    BodyKind kind = BodyKind::Static;
+    /// True for static bodies and for dynamic bodies at rest.
+    bool sleeping = true;
+};
+
 /// Queries and world settings (Engine::physics()). Queries see the scene as it is now: objects moved
 /// or created this frame are synced first, and colliders being destroyed are left out. Without the
 /// physics system every query finds nothing and the settings read their defaults.
@@ -140,6 +159,25 @@ class Physics {
     /// steps a private pile for a fraction of a second and scales its cost per body. The scene is not
     /// touched. 0 without a physics system or for values that are not positive.
     virtual int MeasureBodyBudget(float fixedStep, int solverIterations, float frameSeconds) = 0;
+    /// Clears `out` and fills it with every body in the world (world order, static ones included, objects
+    /// being destroyed left out); empty without a physics system. Reads only: changes nothing in the
+    /// world, so calling it every frame leaves the simulation as it was.
+    virtual void ReadBodyStates(std::vector<BodyState>& out) { out.clear(); }
+    /// While held, the world and the objects stop syncing poses: objects the game moves keep their
+    /// bodies where they are, and steps and interpolation write no pose back. For showing other poses
+    /// (a replay, a rewind) without touching the simulation. Released, a moved object hands its pose to
+    /// its body at the next step or query like any game move; one put back exactly as it was hands
+    /// over nothing.
+    virtual void HoldPoseSync(bool hold) { (void)hold; }
+    /// Whether HoldPoseSync is in force.
+    virtual bool poseSyncHeld() const { return false; }
+    /// Puts the object of a body back at the pose last handed between it and its body, bit for bit
+    /// for a root object, undoing moves made since (the end of a replay); false, and nothing done,
+    /// when the object carries no body.
+    virtual bool RestoreSyncedPose(SceneObject o) {
+        (void)o;
+        return false;
+    }
 };
 
 /// A dynamic or kinematic body made of the colliders on its object and its children.

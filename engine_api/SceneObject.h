@@ -64,6 +64,8 @@ class SceneObject {
     bool isTemplate() const;
     /// True once Destroy has been requested (the object still exists until the end of the frame).
     bool isDestroying() const;
+    /// Creation order: every object gets a larger number than all made before it; 0 for none.
+    uint64_t creationSerial() const;
 
     // --- activation ---
     /// Activates or deactivates the object (and so its subtree): components get OnEnable/OnDisable at

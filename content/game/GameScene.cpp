@@ -18,6 +18,7 @@
 #include "content/stages/ExplosiveContent.h"
 #include "content/stages/StageContent.h"
 #include "content/storage/StorageContent.h"
+#include "content/timecontrol/TimeControlContent.h"
 #include "content/timecontrol/UndoContent.h"
 #include "content/turrets/TurretContent.h"
 #include "engine_api/DemolitionManager.h"
@@ -29,6 +30,7 @@
 #include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
 #include "game/stages/StageManager.h"
+#include "game/timecontrol/TimeControlReportStatics.h"
 
 namespace content {
 
@@ -72,6 +74,7 @@ void RegisterGameTemplates(eng::Engine& e) {
     RegisterConveyorTemplates(e);
     RegisterExplosiveTemplates(e);
     game::RegisterCoreReportStatics(e);
+    game::RegisterTimeControlReportStatics(e);
 }
 
 std::vector<eng::SceneManager::Builder> PlanGameScene(eng::Engine& e) {
@@ -132,6 +135,7 @@ std::vector<eng::SceneManager::Builder> PlanGameScene(eng::Engine& e) {
         BuildPropPanels(e, s->scene);
         BuildWowPanel(e, s->scene);
         BuildSharePanel(e, s->scene);
+        BuildTimeControl(e, s->scene);
     });
     return steps;
 }

@@ -71,6 +71,10 @@ SceneObject Engine::CreateObject(std::string name, SceneObject parent) {
     return o;
 }
 
+uint64_t Engine::lastCreationSerial() const {
+    return store_->lastSerial;
+}
+
 SceneObject Engine::CreateTemplate(const std::string& name) {
     // A second template under a taken name would silently shadow the first (and whatever is created or
     // restored by that name would change kind): refuse it loudly instead.

@@ -38,6 +38,8 @@ struct ObjectRecord {
     // The physics system reads the pose or layer of this object or of one below it (a body's owner or
     // a collider's object): writes to it must reach the physics world before the next query.
     bool physicsBelow = false;
+    /// Creation order: larger for every object made later (SceneObject::creationSerial).
+    uint64_t serial = 0;
 };
 
 struct ComponentRecord {
@@ -88,7 +90,13 @@ class ObjectStore {
     uint32_t ObjectGeneration(uint32_t index) const { return objects.IdAt(index).generation; }
     uint32_t ComponentGeneration(uint32_t index) const { return components.IdAt(index).generation; }
     /// A fresh object record; returns its slot index.
-    uint32_t AllocObject() { return objects.Insert({}).index; }
+    uint32_t AllocObject() {
+        uint32_t i = objects.Insert({}).index;
+        objects[i].serial = ++lastSerial;
+        return i;
+    }
+    /// Serial of the newest object made.
+    uint64_t lastSerial = 0;
     void FreeObject(uint32_t index) { objects.Erase(objects.IdAt(index)); }
     /// A fresh component record (ptr still null); returns its slot index.
     uint32_t AllocComponent() {

@@ -59,6 +59,11 @@ bool SceneObject::isTemplate() const {
     auto* r = Rec(*this);
     return r && r->isTemplate;
 }
+uint64_t SceneObject::creationSerial() const {
+    auto* r = Rec(*this);
+    return r ? r->serial : 0;
+}
+
 bool SceneObject::isDestroying() const {
     auto* r = Rec(*this);
     return r && r->destroying;

@@ -12,6 +12,7 @@
 #include "game/destruction/ShakeRequest.h"
 #include "game/destruction/TNT.h"
 #include "game/stages/StageManager.h"
+#include "game/timecontrol/InstantReplay.h"
 #include "game/timecontrol/UndoHistory.h"
 
 namespace game {
@@ -97,6 +98,7 @@ void ExplosionForce::Fire() {
     // Herds within a few blast radii run from it (after the damage, so the hurt are counted first).
     eng::AnimalAgent::Alarm(e, _explosionPosition, radius * kAlarmRadii);
     PlayExplodeSound();
+    NoteBlastForReplay(e, _explosionPosition, radius);
 }
 
 void ExplosionForce::TreatCollider(const eng::Ref<eng::Collider>& collider) {

@@ -182,6 +182,13 @@ class GameRun {
     void Finger(int id, eng::TouchPhase phase, eng::Vector2 p) {
         feed_->queued.push_back([=](eng::InputSystem& in) { in.FeedTouch(id, phase, p); });
     }
+    /// Key events for the next frame.
+    void KeyDown(const std::string& key) {
+        feed_->queued.push_back([key](eng::InputSystem& in) { in.FeedKeyDown(key); });
+    }
+    void KeyUp(const std::string& key) {
+        feed_->queued.push_back([key](eng::InputSystem& in) { in.FeedKeyUp(key); });
+    }
     /// Presses and releases at `p` over the next two frames.
     void Tap(eng::Vector2 p) {
         Down(p);

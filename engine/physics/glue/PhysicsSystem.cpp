@@ -313,7 +313,7 @@ void PhysicsSystem::MoveBody(Rigidbody& rb, const Vector3* position, const Quate
 // the colliders.
 void PhysicsSystem::PushTransform(BodyRecord& r) {
     if (!r.live || !r.owner) return;
-    if (!r.hasTarget) {
+    if (!r.hasTarget && !poseSyncHeld_) {
         ObjectPose now = PoseOf(r.owner);
         if (!(now == r.lastWritten)) {
             if (r.type == phys::BodyType::Kinematic)
@@ -366,6 +366,7 @@ phys::BodyId PhysicsSystem::SyncedBodyOf(const Rigidbody& rb) {
 // pose (Bullet integrates awake bodies only, and every teleport wakes), so once its object holds that
 // pose it is skipped until it wakes or something else writes its object.
 void PhysicsSystem::PullTransforms() {
+    if (poseSyncHeld_) return;
     for (BodyRecord& r : records_) {
         if (!r.live || r.type == phys::BodyType::Static) continue;
         bool asleep = r.type == phys::BodyType::Dynamic && world_.IsSleeping(r.id);
@@ -393,6 +394,7 @@ void PhysicsSystem::PhysicsStep(Engine& e, float dt) {
 }
 
 void PhysicsSystem::AfterPhysics(Engine& e, float alpha) {
+    if (poseSyncHeld_) return;
     for (BodyRecord& r : records_) {
         if (!r.live || r.type != phys::BodyType::Dynamic || !r.owner) continue;
         auto* rb = glue::ResolveKnown<Rigidbody>(engine_, Encode(r.rbIndex, r.rbGeneration));

@@ -67,6 +67,10 @@ class PhysicsSystem : public EngineSystem, public Physics {
     int bodyCount() const override;
     int awakeBodyCount() const override;
     int MeasureBodyBudget(float fixedStep, int solverIterations, float frameSeconds) override;
+    void ReadBodyStates(std::vector<BodyState>& out) override;
+    void HoldPoseSync(bool hold) override;
+    bool poseSyncHeld() const override { return poseSyncHeld_; }
+    bool RestoreSyncedPose(SceneObject o) override;
 
   private:
     struct ObjectPose {
@@ -139,6 +143,8 @@ class PhysicsSystem : public EngineSystem, public Physics {
     // The store's physicsPoseWrites when every body last got its object's pose; a rebuild resets it.
     uint64_t pushedPoseWrites_ = ~uint64_t{0};
     bool syncing_ = false;
+    // HoldPoseSync: no pose travels between objects and bodies while set.
+    bool poseSyncHeld_ = false;
     uint64_t listenEpoch_ = 1;
     uint64_t reportedChanges_ =
         ~uint64_t{0};  // component changes the world's reporting flags reflect  // bumped whenever game code

@@ -1,0 +1,96 @@
+#include "content/timecontrol/TimeControlContent.h"
+
+#include "content/camera_ui/HudStyle.h"
+#include "engine_api/Widgets.h"
+#include "game/camera_ui/StatsButton.h"
+#include "game/timecontrol/InstantReplay.h"
+#include "game/timecontrol/RewindController.h"
+
+namespace content {
+
+namespace {
+
+// Ten seconds of the scene, in at most 64 MB (2,000 bodies all moving for ten seconds take about 45).
+constexpr float kRewindSeconds = 10;
+constexpr size_t kRewindBytes = size_t{64} << 20;
+// The replay: five seconds around the newest blast, one of them before it, at 0.4 speed, circling
+// the blast centre once every twelve seconds.
+constexpr float kReplaySeconds = 5;
+constexpr float kReplayLeadIn = 1;
+constexpr float kReplaySpeed = 0.4f;
+constexpr float kOrbitDegreesPerSecond = 30;
+constexpr float kOrbitMinRadius = 16;
+constexpr float kOrbitHeight = 7;
+
+constexpr eng::Vector2 kButton{120, 46};
+constexpr eng::Color kRewindColor{0.55f, 0.30f, 0.75f, 1};
+constexpr eng::Color kReplayColor{0.85f, 0.45f, 0.15f, 1};
+constexpr eng::Color kBadge{0.08f, 0.06f, 0.12f, 0.78f};
+
+eng::SceneObject FindNamed(eng::Engine& e, const char* name) {
+    for (eng::SceneObject o : e.AllObjects())
+        if (o.name() == name) return o;
+    return {};
+}
+
+eng::SceneObject Badge(eng::Engine& e, const char* name, eng::SceneObject parent, eng::Vector2 anchor,
+                       eng::Vector2 offset, eng::Vector2 size, const char* text) {
+    eng::SceneObject b = ui::Element(e, name, parent, anchor, offset, size);
+    ui::Background(b, kBadge, 14, false);
+    auto t = ui::Caption(e, b, text, 26);
+    t->outline = {0, 0, 0, 0.8f};
+    b.SetActive(false);
+    return b;
+}
+
+}  // namespace
+
+void BuildTimeControl(eng::Engine& e, GameSceneContext& scene) {
+    eng::SceneObject holder = e.CreateObject("TimeControl");
+    auto rewind = holder.AddComponent<game::RewindController>();
+    rewind->windowSeconds = kRewindSeconds;
+    rewind->maxBytes = kRewindBytes;
+    if (eng::SceneObject stats = FindNamed(e, "StatsButton"))
+        rewind->statsButton = stats.GetComponent<game::StatsButton>();
+
+    auto replay = scene.cameraRig.AddComponent<game::InstantReplay>();
+    replay->recorder = rewind;
+    replay->cameraObject = scene.mainCamera;
+    replay->replaySeconds = kReplaySeconds;
+    replay->leadInSeconds = kReplayLeadIn;
+    replay->slowMotion = kReplaySpeed;
+    replay->orbitDegreesPerSecond = kOrbitDegreesPerSecond;
+    replay->orbitMinRadius = kOrbitMinRadius;
+    replay->orbitHeight = kOrbitHeight;
+    replay->keyOwner = FindNamed(e, "ExplosiveTools");
+
+    // During a replay a full-screen layer keeps the pointer off the scene; its banner says what runs.
+    eng::SceneObject layer = ui::Element(e, "ReplayLayer", scene.canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    layer.GetComponent<eng::RectTransform>()->Stretch();
+    ui::Background(layer, {0, 0, 0, 0.0f}, 0, true);
+    eng::SceneObject banner = ui::Element(e, "ReplayBanner", layer, {0.5f, 1}, {0, -84}, {420, 56});
+    ui::Background(banner, kBadge, 14, false);
+    auto bannerText = ui::Caption(e, banner, "<b>REPLAY</b>  slow motion  (T: back)", 26);
+    bannerText->outline = {0, 0, 0, 0.8f};
+    layer.SetActive(false);
+    replay->replayBadge = layer;
+
+    rewind->rewindBadge =
+        Badge(e, "RewindBadge", scene.canvas, {0.5f, 1}, {0, -84}, {420, 56}, "<b><< REWIND</b>");
+
+    // Left column, above the movement pad: hold to rewind, press to replay the last blast.
+    eng::SceneObject rewindButton =
+        hud::Button(e, "Rewind", scene.canvas, {0, 1}, {16, -330}, kButton, "<< Rewind", kRewindColor, {});
+    rewind->rewindButton = rewindButton.GetComponent<eng::Button>();
+    eng::SceneObject replayButton =
+        hud::Button(e, "Replay", scene.canvas, {0, 1}, {16, -384}, kButton, "Replay", kReplayColor, [replay] {
+            if (!replay) return;
+            if (replay->replaying())
+                replay->EndReplay();
+            else
+                replay->BeginReplay();
+        });
+    replay->replayButton = replayButton.GetComponent<eng::Button>();
+}
+
+}  // namespace content
