@@ -68,15 +68,16 @@ void BuildTimeControl(eng::Engine& e, GameSceneContext& scene) {
     eng::SceneObject layer = ui::Element(e, "ReplayLayer", scene.canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
     layer.GetComponent<eng::RectTransform>()->Stretch();
     ui::Background(layer, {0, 0, 0, 0.0f}, 0, true);
-    eng::SceneObject banner = ui::Element(e, "ReplayBanner", layer, {0.5f, 1}, {0, -84}, {420, 56});
+    eng::SceneObject banner = ui::Element(e, "ReplayBanner", layer, {0.5f, 0}, {0, 104}, {460, 56});
     ui::Background(banner, kBadge, 14, false);
     auto bannerText = ui::Caption(e, banner, "<b>REPLAY</b>  slow motion  (T: back)", 26);
     bannerText->outline = {0, 0, 0, 0.8f};
     layer.SetActive(false);
     replay->replayBadge = layer;
 
+    // Bottom centre, over the mode bar: the top of the screen is full of buttons.
     rewind->rewindBadge =
-        Badge(e, "RewindBadge", scene.canvas, {0.5f, 1}, {0, -84}, {420, 56}, "<b><< REWIND</b>");
+        Badge(e, "RewindBadge", scene.canvas, {0.5f, 0}, {0, 104}, {420, 56}, "<b><< REWIND</b>");
 
     // Left column, above the movement pad: hold to rewind, press to replay the last blast.
     eng::SceneObject rewindButton =

@@ -1,5 +1,6 @@
 #include "game/timecontrol/RewindController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -141,7 +142,12 @@ void RewindController::EndRewind() {
             if (rb && !rb->isKinematic()) resume.push_back({rb, sh.state});
         }
     }
-    int tally = buffer_.frameTally(buffer_.viewFrame());
+    // The object count goes back with what was made since (those objects are gone again), but keeps
+    // every drop since: objects removed since then stay removed.
+    int view = buffer_.viewFrame();
+    int tally = buffer_.frameTally(view);
+    for (int k = view + 1; k < buffer_.frameCount(); ++k)
+        tally += std::min(0, buffer_.frameTally(k) - buffer_.frameTally(k - 1));
     // The recording goes on from the moment shown.
     recordClock_ = buffer_.frameTime(buffer_.viewFrame());
     view_.Keep();

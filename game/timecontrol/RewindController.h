@@ -2,8 +2,9 @@
 // Keeps the last seconds of the scene's bodies in a ring buffer, recorded at the end of every frame,
 // and plays them backwards while the player holds the rewind key or button: the simulation stands
 // still meanwhile and, on letting go, goes on from the moment shown, every body with the velocity it
-// had then. Bodies made after that moment go away again; the object count goes back with them. The
-// buffer belongs to the scene, so a rewind never reaches past the last scene load.
+// had then. Bodies made after that moment go away again and the object count goes back with them;
+// objects removed since stay removed (and uncounted). The buffer belongs to the scene, so a rewind
+// never reaches past the last scene load.
 
 #include <cstddef>
 #include <string>
