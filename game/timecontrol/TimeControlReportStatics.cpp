@@ -28,10 +28,6 @@ void RegisterTimeControlReportStatics(eng::Engine& engine) {
         auto c = recorder();
         return c ? c->buffer().spanSeconds() : 0.0;
     });
-    r.Add("rewindRecordMs", [recorder] {
-        auto c = recorder();
-        return c ? c->averageRecordMs() : 0.0;
-    });
 }
 
 }  // namespace game
