@@ -22,6 +22,10 @@ size_t RewindBuffer::bytes() const {
            changedMark_.capacity() + changed_.capacity() * sizeof(int);
 }
 
+size_t RewindBuffer::recordedBytes() const {
+    return entries_.size() * sizeof(Entry) + frames_.size() * sizeof(Frame);
+}
+
 int RewindBuffer::SlotFor(eng::SceneObject o, bool& created) {
     created = false;
     uint32_t idx = o.index();

@@ -46,6 +46,10 @@ class RewindBuffer {
     int frameTally(int i) const { return frames_[static_cast<size_t>(i)].tally; }
     /// Bytes held now (entries, frames, body table, view).
     size_t bytes() const;
+    /// Bytes of the kept frames and their body states alone: the part that grows with the recording,
+    /// the same for a run and its replay (the tables indexed by object slot depend on the slots the
+    /// engine handed out).
+    size_t recordedBytes() const;
     /// Body states stored over all kept frames.
     size_t entryCount() const { return entries_.size(); }
     /// The window and budget it was made with.

@@ -22,7 +22,7 @@ void RegisterTimeControlReportStatics(eng::Engine& engine) {
     });
     r.Add("rewindBytes", [recorder] {
         auto c = recorder();
-        return static_cast<int64_t>(c ? c->buffer().bytes() : 0);
+        return static_cast<int64_t>(c ? c->buffer().recordedBytes() : 0);
     });
     r.Add("rewindSeconds", [recorder] {
         auto c = recorder();

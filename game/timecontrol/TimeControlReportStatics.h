@@ -1,6 +1,6 @@
 #pragma once
 // Report values of the rewind recorder and the instant replay: whether either runs, and the buffer's
-// memory and span. (The recording's cost per frame is a wall-clock figure that differs run to run: it
+// recorded bytes and span. (The recording's cost per frame is a wall-clock figure that differs run to run: it
 // shows on the statistics overlay and in the benchmark, not in the report, whose values replays
 // compare.)
 
