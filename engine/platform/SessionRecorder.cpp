@@ -76,7 +76,23 @@ SessionRecorder::SessionRecorder(Engine& engine, Options options) : options_(std
         input->SetFeedListener([this, &engine](const ScriptEvent& ev) { OnInput(engine, ev); });
     if (auto* script = EngineAccess::FindSystem<ScriptRunner>(engine))
         script->onDirectInput = [this, &engine](const ScriptEvent& ev) { OnInput(engine, ev); };
-    on_ = options_.startOn;
+    if (options_.startOn) {
+        on_ = true;
+        StartFile(engine);
+    }
+}
+
+void SessionRecorder::StartFile(Engine& engine) {
+    // Written as it grows (at every checkpoint), so that a run that dies keeps what it recorded; the
+    // stop writes the whole file again in one piece.
+    path_ = options_.path.empty() ? NextFreeFile(engine) : options_.path;
+    file_.close();
+    file_.clear();
+    file_.open(path_, std::ios::binary | std::ios::trunc);
+    file_ << header_ << "#! from " << from_ << "\n" << body_;
+    file_.flush();
+    if (!file_) engine.log().Warning("cannot write the recording to " + path_ + " as it grows");
+    written_ = body_.size();
 }
 
 void SessionRecorder::OnInput(Engine& engine, const ScriptEvent& ev) {
@@ -124,13 +140,15 @@ void SessionRecorder::Toggle(Engine& engine) {
     }
     on_ = true;
     from_ = engine.time().frameCount();
-    engine.log().Debug("recording from frame " + std::to_string(from_));
+    StartFile(engine);
+    engine.log().Debug("recording from frame " + std::to_string(from_) + " into " + path_);
 }
 
 bool SessionRecorder::Stop(Engine& engine) {
     if (!on_) return true;
     on_ = false;
-    std::string path = options_.path.empty() ? NextFreeFile(engine) : options_.path;
+    file_.close();
+    const std::string path = path_;
     std::string text = header_ + "#! from " + std::to_string(from_) + "\n" + body_ + "#! end " +
                        std::to_string(engine.time().frameCount()) + "\n";
     if (!WriteWhole(path, text)) {
@@ -154,8 +172,13 @@ std::string SessionRecorder::NextFreeFile(Engine& engine) const {
 
 void SessionRecorder::EndFrame(Engine& engine) {
     const int64_t frame = engine.time().frameCount();
-    if (on_ && frame % options_.hashEvery == 0)
-        body_ += RecordingFile::CheckpointLines(StateHash::Take(engine));
+    if (!on_ || frame % options_.hashEvery != 0) return;
+    body_ += RecordingFile::CheckpointLines(StateHash::Take(engine));
+    if (file_.is_open() && file_) {
+        file_.write(body_.data() + written_, static_cast<std::streamsize>(body_.size() - written_));
+        file_.flush();
+        written_ = body_.size();
+    }
 }
 
 void SessionRecorder::BeginInterfacePass(Engine& engine) {

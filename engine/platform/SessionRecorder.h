@@ -7,10 +7,12 @@
 //
 // It listens from the first frame whether or not recording is on, so that a recording switched on
 // later (F9) still starts where the session started and replays exactly; the checkpoints cover the
-// time the "REC" badge shows. F9 switches recording on and off; switching off (or the end of the run)
-// writes the file. Add it after the input system and the script runner.
+// time the "REC" badge shows. F9 switches recording on and off; the file grows at every checkpoint
+// while recording is on (a run that dies keeps it, without its end line) and switching off (or the
+// end of the run) writes it whole. Add it after the input system and the script runner.
 
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -54,6 +56,8 @@ class SessionRecorder : public EngineSystem {
   private:
     void OnInput(Engine& engine, const ScriptEvent& ev);
     std::string NextFreeFile(Engine& engine) const;
+    /// Picks the file (--record's, else the next free recording-N.txt) and writes what is held so far.
+    void StartFile(Engine& engine);
 
     Options options_;
     std::string header_, body_;
@@ -66,6 +70,10 @@ class SessionRecorder : public EngineSystem {
     /// The screen size last written (the set-up's, then each resize's).
     Vector2 size_;
     std::string lastFile_;
+    /// The file of the recording that is on, written up to `written_` bytes of `body_`.
+    std::string path_;
+    std::ofstream file_;
+    size_t written_ = 0;
     double noteUntil_ = -1;
 };
 

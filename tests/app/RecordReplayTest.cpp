@@ -213,6 +213,32 @@ TEST(RecordReplay, AResizedScreenIsRecordedAndReplayedFromItsFrame) {
     EXPECT_EQ(replay->input().screenSize().y, 360) << "and so does the interface";
 }
 
+TEST(RecordReplay, TheFileGrowsWhileRecordingSoThatARunThatDiesKeepsIt) {
+    auto dir = apptest::TempDir();
+    eng::AppConfig config;
+    config.headless = true;
+    config.dataDir = (dir / "data").string();
+    auto e = eng::CreateEngine(config);
+    eng::SessionRecorder::Options o;
+    o.startOn = true;
+    o.scene = "game";
+    o.hashEvery = 10;
+    auto owned = std::make_unique<eng::SessionRecorder>(*e, o);
+    eng::SessionRecorder& recorder = *owned;
+    eng::EngineAccess::AddSystem(*e, std::move(owned));
+    for (int i = 0; i < 25; ++i) e->RunFrame();
+    const fs::path file = dir / "data" / "recording-1.txt";
+    std::string partial = ReadFile(file);
+    EXPECT_NE(partial.find("\n#= 20 "), std::string::npos) << partial;
+    auto cut = eng::RecordingFile::Parse(partial, "partial");
+    EXPECT_NE(cut.error.find("cut off"), std::string::npos) << cut.error;
+    ASSERT_TRUE(recorder.Stop(*e));
+    auto whole = eng::RecordingFile::Load(file.string());
+    EXPECT_TRUE(whole.ok()) << whole.error;
+    EXPECT_EQ(whole.recording.checkpoints.size(), 2u);
+    EXPECT_EQ(whole.recording.end, 25);
+}
+
 TEST(RecordingFile, EventLinesReadBackAsTheSameEvents) {
     using eng::ScriptVerb;
     auto ev = [](ScriptVerb verb, std::string name = {}, eng::Vector2 p = {}, std::string value = {}) {
