@@ -2,12 +2,16 @@
 // frame by frame while every star is alive. Goal: the stars cost under 2 ms per frame. Reference in
 // the same run: the same stage and camera without the bursts; the cost is the difference. All stars
 // of all bursts go into one sprite batch, drawn with one call.
-// 0: headless (simulation only); 1: drawn in a window (SDL_VIDEODRIVER=offscreen).
+// Arguments: 0 headless (simulation only) or 1 drawn in a window (SDL_VIDEODRIVER=offscreen); the
+// graphics preset (1: what the default quality uses; 2: the richest, that of the high quality); 1 with
+// the stars in view, 0 with the camera turned away (the main thread's own share: simulation, batching,
+// submission, without the software rasteriser filling the sprites and lighting with the bursts' lights).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -29,7 +33,7 @@ struct Run {
     int stars = 0;
 };
 
-Run Sky(bool window, bool withBursts) {
+Run Sky(bool window, int preset, bool inView, bool withBursts) {
     eng::AppConfig config;
     config.headless = !window;
     config.fixedDt = 1.0 / 60.0;
@@ -43,7 +47,10 @@ Run Sky(bool window, bool withBursts) {
         engine.graphics().SetSky(eng::SkyKind::Night);
     });
     e->scenes().LoadNow(scene);
-    e->graphics().SetQualityLevel(3);
+    e->graphics().SetQualityLevel(preset);
+    // Turned away, the stars are still simulated, batched and submitted, but hardly rasterised.
+    if (!inView)
+        if (eng::SceneObject cam = e->Find("Main Camera")) cam.LookAt({0, 6, -100});
     for (int i = 0; i < 30; ++i) e->RunFrame();
     std::vector<eng::SceneObject> bursts;
     if (withBursts)
@@ -61,16 +68,23 @@ Run Sky(bool window, bool withBursts) {
     auto t0 = Clock::now();
     for (int i = 0; i < kFrames; ++i) e->RunFrame();
     r.frameMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / kFrames;
+    // FIREWORK_BENCH_SHOT=FILE keeps a picture of the sky with the stars, to look at.
+    if (const char* shot = std::getenv("FIREWORK_BENCH_SHOT"); shot && withBursts && window) {
+        e->graphics().RequestScreenshot(shot);
+        e->RunFrame();
+    }
     return r;
 }
 
 void BM_TwoThousandFireworkStars(benchmark::State& state) {
     const bool window = state.range(0) != 0;
+    const int preset = static_cast<int>(state.range(1));
+    const bool inView = state.range(2) != 0;
     for (auto _ : state) {
         // Interleaved, twice each, keeping the faster of each kind (the machine is shared).
         Run with{1e9, 0}, without{1e9, 0};
         for (int round = 0; round < 2; ++round) {
-            Run a = Sky(window, false), b = Sky(window, true);
+            Run a = Sky(window, preset, inView, false), b = Sky(window, preset, inView, true);
             without.frameMs = std::min(without.frameMs, a.frameMs);
             if (b.frameMs < with.frameMs) with = b;
         }
@@ -80,6 +94,12 @@ void BM_TwoThousandFireworkStars(benchmark::State& state) {
         state.counters["stars_cost_ms"] = with.frameMs - without.frameMs;
     }
 }
-BENCHMARK(BM_TwoThousandFireworkStars)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoThousandFireworkStars)
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->Args({1, 2, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
