@@ -36,11 +36,12 @@ void BuildUndoControls(eng::Engine& e, GameSceneContext& scene) {
             if (history) history->Redo();
         },
         17);
-    auto hint = ui::Label(e, "UndoHint", scene.canvas, {1, 1}, {kRight, kTop - kButton.y - 3},
-                          {2 * kButton.x + kGap, 34}, "Ctrl+Z / Ctrl+Y\nPurchases, saves stay", 12,
-                          eng::TextAnchor::UpperCenter);
+    // Right-aligned under the buttons, reaching left over the open sky.
+    auto hint = ui::Label(e, "UndoHint", scene.canvas, {1, 1}, {kRight, kTop - kButton.y - 3}, {260, 38},
+                          "Ctrl+Z undo, Ctrl+Y redo\nPurchases and saves are not undone", 14,
+                          eng::TextAnchor::UpperRight);
     hint->color = hud::kSoftText;
-    hint->outline = {0, 0, 0, 0.7f};
+    hint->outline = {0, 0, 0, 0.55f};
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
 #include "game/core/createCube.h"
+#include "game/timecontrol/UndoHistory.h"
 
 namespace game {
 
@@ -89,6 +90,8 @@ void Exploder::Explode() {
     if (!CanExplode()) return;
     _isAlreadyExplode = true;
     eng::Engine& e = engine();
+    // The blast joins the open blast step (or opens one) so that undo puts back what it throws.
+    if (auto undo = UndoHistory::Of(e)) undo->NoteBlast();
     const eng::Vector3 at = transform().position();
     if (ExplosionEffect) {
         _usedExpEffect = e.Instantiate(ExplosionEffect, at, eng::Quaternion::Identity());

@@ -4,6 +4,7 @@
 #include "engine_api/Input.h"
 #include "engine_api/Ui.h"
 #include "game/core/SceneBudget.h"
+#include "game/timecontrol/UndoHistory.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ void ExplosiveRayMaker::Update() {
     if (e.ui().IsPointerOverUI(pointer)) return;
     // The blast's effect counts towards the scene's cap on live explosives.
     if (!SceneBudget::CanAddExplosives(e, 1)) return;
+    // Each shot of the ray is one undoable step.
+    UndoHistory::BeginAction(e, UndoStepKind::Blast, "Ray");
     eng::RaycastHit hit;
     if (e.physics().Raycast(ray, hit, MaxDistanceRay, eng::kAllLayers)) {
         ExplosionByRaycast(DrawEffect(), hit.point, ExplosionRadius, ExplosionForce);
