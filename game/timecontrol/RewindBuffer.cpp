@@ -51,6 +51,31 @@ int RewindBuffer::SlotFor(eng::SceneObject o, bool& created) {
     return static_cast<int>(slot);
 }
 
+int RewindBuffer::LiveSlotOf(eng::SceneObject o) const {
+    uint32_t idx = o.index();
+    if (idx >= slotOfObject_.size() || slotOfObject_[idx] < 0) return -1;
+    const Slot& sl = slots_[static_cast<size_t>(slotOfObject_[idx])];
+    if (!sl.used || sl.object.index() != idx || sl.object.generation() != o.generation()) return -1;
+    return slotOfObject_[idx];
+}
+
+void RewindBuffer::Rebind(int slot, eng::SceneObject replacement) {
+    if (slot < 0 || slot >= bodySlots() || !replacement) return;
+    Slot& sl = slots_[static_cast<size_t>(slot)];
+    uint32_t old = sl.object.index();
+    if (old < slotOfObject_.size() && slotOfObject_[old] == slot) slotOfObject_[old] = -1;
+    sl.object = replacement;
+    uint32_t idx = replacement.index();
+    if (idx >= slotOfObject_.size()) slotOfObject_.resize(idx + 1 + idx / 2, -1);
+    slotOfObject_[idx] = slot;
+}
+
+std::vector<int> RewindBuffer::TakeReleasedSlots() {
+    std::vector<int> out;
+    out.swap(released_);
+    return out;
+}
+
 void RewindBuffer::Push(uint32_t slot, Kind kind, const PackedBodyState& s) {
     entries_.push_back({slot << kKindBits | static_cast<uint32_t>(kind), s});
     ++frames_.back().entryCount;
@@ -131,6 +156,7 @@ void RewindBuffer::ReleaseSlots() {
             slotOfObject_[idx] = -1;
         sl = Slot{};
         freeSlots_.push_back(i);
+        released_.push_back(static_cast<int>(i));
     }
 }
 
@@ -260,12 +286,7 @@ void RewindBuffer::ResumeFromView(const std::vector<std::pair<int, eng::SceneObj
     }
     for (const auto& [slot, object] : revived) {
         if (slot < 0 || slot >= bodySlots() || !object) continue;
-        Slot& sl = slots_[static_cast<size_t>(slot)];
-        uint32_t old = sl.object.index();
-        if (old < slotOfObject_.size() && slotOfObject_[old] == slot) slotOfObject_[old] = -1;
-        sl.object = object;
-        if (object.index() >= slotOfObject_.size()) slotOfObject_.resize(object.index() + 1, -1);
-        slotOfObject_[object.index()] = slot;
+        Rebind(slot, object);
         shown_[static_cast<size_t>(slot)].presence = Presence::Present;
     }
     for (size_t i = 0; i < slots_.size(); ++i) {
@@ -279,6 +300,7 @@ void RewindBuffer::ResumeFromView(const std::vector<std::pair<int, eng::SceneObj
                 slotOfObject_[idx] = -1;
             sl = Slot{};
             freeSlots_.push_back(static_cast<uint32_t>(i));
+            released_.push_back(static_cast<int>(i));
             continue;
         }
         sl.alive = sh.presence == Presence::Present;

@@ -72,6 +72,13 @@ class RewindBuffer {
     /// What the view says about body `slot`; the object it was recorded from (none once destroyed).
     const Shown& shown(int slot) const { return shown_[static_cast<size_t>(slot)]; }
     eng::SceneObject object(int slot) const { return slots_[static_cast<size_t>(slot)].object; }
+    /// The slot tracking `o` (also once its body left the world, while the object exists), or -1.
+    int LiveSlotOf(eng::SceneObject o) const;
+    /// Makes body `slot` stand for `replacement` from now on (a gone object made again).
+    void Rebind(int slot, eng::SceneObject replacement);
+    /// Slots freed since the last call (nothing kept refers to them any more; they may be reused by
+    /// the next Record); the list is cleared by the call.
+    std::vector<int> TakeReleasedSlots();
     /// Slots whose shown state changed since the last call, each once; the list is cleared by the call.
     std::vector<int> TakeChangedSlots();
     /// Closes the view, keeping every frame (the scene was put back as it is now).
@@ -123,6 +130,7 @@ class RewindBuffer {
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<int32_t> slotOfObject_;  // by object index; -1 for none
+    std::vector<int> released_;
     int64_t recordsSinceRelease_ = 0;
     uint64_t lastSerial_ = 0;
     bool haveSerial_ = false;

@@ -35,6 +35,53 @@ void RewindController::Awake() {
     // The designer values are set after the component is added; the buffer is made at the first record.
 }
 
+void RewindController::Start() {
+    eng::Ref<RewindController> self(this);
+    destroyListener_ = engine().AddDestroyListener([self](eng::SceneObject o) {
+        if (self) self->OnObjectDestroyed(o);
+    });
+}
+
+void RewindController::OnObjectDestroyed(eng::SceneObject o) {
+    if (rewinding_ || heldByReplay_ || o.parent()) return;
+    int slot = buffer_.LiveSlotOf(o);
+    if (slot < 0 || kept_.count(slot) || static_cast<int>(kept_.size()) >= maxKeptCopies) return;
+    int key = stash_.kept.Keep(o);
+    if (key > 0) kept_[slot] = {key, ObjectState::Capture(o)};
+}
+
+void RewindController::ReleaseFreedCopies() {
+    for (int slot : buffer_.TakeReleasedSlots()) {
+        auto it = kept_.find(slot);
+        if (it == kept_.end()) continue;
+        stash_.kept.Release(it->second.key);
+        kept_.erase(it);
+    }
+}
+
+bool RewindController::Revive(int slot) {
+    auto it = kept_.find(slot);
+    if (it == kept_.end()) return false;
+    const RewindBuffer::Shown& sh = buffer_.shown(slot);
+    ObjectState state = it->second.state;
+    state.position = sh.state.position();
+    state.rotation = sh.state.rotation();
+    if (!state.bodies.empty()) {
+        game::BodyState& own = state.bodies.front();
+        own.position = state.position;
+        own.rotation = state.rotation;
+        own.velocity = sh.state.velocity();
+        own.angularVelocity = sh.state.angularVelocity();
+        own.sleeping = sh.state.sleeping();
+    }
+    eng::SceneObject o = stash_.kept.Bring(it->second.key, state);
+    stash_.kept.Release(it->second.key);
+    kept_.erase(it);
+    if (!o) return false;
+    buffer_.Rebind(slot, o);
+    return true;
+}
+
 void RewindController::Update() {
     if (heldByReplay_) return;
     bool want = WantsRewind();
@@ -78,6 +125,7 @@ void RewindController::Record() {
     recordClock_ = frameClock();
     clockStarted_ = true;
     buffer_.Record(states_, recordClock_, createCube::materialCounter, e.lastCreationSerial());
+    ReleaseFreedCopies();
     lastRecordMs_ = MsSince(t0);
     averageRecordMs_ = averageRecordMs_ == 0 ? lastRecordMs_ : averageRecordMs_ * 0.95 + lastRecordMs_ * 0.05;
 }
@@ -107,7 +155,12 @@ void RewindController::StepView() {
         buffer_.StepBack();
     // Held at the oldest frame, the clock waits there too, so that letting go resumes from it.
     if (buffer_.viewFrame() == 0) playTime_ = buffer_.frameTime(0);
-    view_.Apply(buffer_, buffer_.TakeChangedSlots());
+    std::vector<int> changed = buffer_.TakeChangedSlots();
+    // Bodies destroyed since come back as the view reaches a moment they were there.
+    for (int slot : changed)
+        if (buffer_.shown(slot).presence == RewindBuffer::Presence::Present && !buffer_.object(slot))
+            Revive(slot);
+    view_.Apply(buffer_, changed);
     ShowBadge(true);
     lastRewindMs_ = MsSince(t0);
 }
@@ -144,14 +197,19 @@ void RewindController::EndRewind() {
     }
     // The object count goes back with what was made since (those objects are gone again), but keeps
     // every drop since: objects removed since then stay removed.
+    // When every object removed since came back, it is the count of that moment.
     int view = buffer_.viewFrame();
     int tally = buffer_.frameTally(view);
-    for (int k = view + 1; k < buffer_.frameCount(); ++k)
+    bool lost = false;
+    for (int s = 0; s < buffer_.bodySlots() && !lost; ++s)
+        lost = buffer_.shown(s).presence == RewindBuffer::Presence::Present && !buffer_.object(s);
+    for (int k = view + 1; lost && k < buffer_.frameCount(); ++k)
         tally += std::min(0, buffer_.frameTally(k) - buffer_.frameTally(k - 1));
     // The recording goes on from the moment shown.
     recordClock_ = buffer_.frameTime(buffer_.viewFrame());
     view_.Keep();
     buffer_.ResumeFromView();
+    ReleaseFreedCopies();
     e.physics().HoldPoseSync(false);
     for (const Resume& r : resume) {
         if (!r.body) continue;
@@ -185,7 +243,8 @@ void RewindController::OnGUI() {
     if (!statsButton || !statsButton->is_display) return;
     eng::Gui& gui = engine().gui();
     std::string text = Format("Rewind buffer %.1f MB, %.1f s kept\nRecording %.3f ms per frame",
-                              buffer_.bytes() / 1048576.0, buffer_.spanSeconds(), averageRecordMs_);
+                              static_cast<double>(buffer_.bytes() + stash_.kept.bytes()) / 1048576.0,
+                              buffer_.spanSeconds(), averageRecordMs_);
     eng::GuiStyle box;
     gui.Box({5, 440, 510, 62}, "", box);
     eng::GuiStyle label;
@@ -196,6 +255,10 @@ void RewindController::OnGUI() {
 }
 
 void RewindController::OnDestroy() {
+    if (destroyListener_) engine().RemoveDestroyListener(destroyListener_);
+    destroyListener_ = 0;
+    stash_.kept.Clear();
+    kept_.clear();
     if (!rewinding_) return;
     // The scene goes away mid-rewind (a reload): leave the clock and the physics as they were.
     engine().time().SetTimeScale(savedTimeScale_);

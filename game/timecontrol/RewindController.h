@@ -3,16 +3,19 @@
 // and plays them backwards while the player holds the rewind key or button: the simulation stands
 // still meanwhile and, on letting go, goes on from the moment shown, every body with the velocity it
 // had then. Bodies made after that moment go away again and the object count goes back with them;
-// objects removed since stay removed (and uncounted). The buffer belongs to the scene, so a rewind
-// never reaches past the last scene load.
+// bodies destroyed since come back from whole copies kept as they went (up to a bound). The buffer
+// belongs to the scene, so a rewind never reaches past the last scene load.
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine_api/Component.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Widgets.h"
+#include "game/timecontrol/ObjectStash.h"
+#include "game/timecontrol/ObjectState.h"
 #include "game/timecontrol/RewindBuffer.h"
 #include "game/timecontrol/ScenePoseView.h"
 
@@ -58,8 +61,14 @@ class RewindController : public eng::ComponentT<RewindController> {
     double averageRecordMs() const { return averageRecordMs_; }
     /// Milliseconds the last rewind frame took to put its poses on the scene.
     double lastRewindMs() const { return lastRewindMs_; }
+    /// Whole copies of bodies destroyed within the window, kept so that a rewind brings them back;
+    /// at most maxKeptCopies at once (more destroyed at once stay gone).
+    int maxKeptCopies = 2000;
+    size_t keptCopies() const { return kept_.size(); }
+    size_t keptBytes() const { return stash_.kept.bytes(); }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
     void OnGUI() override;
@@ -71,6 +80,24 @@ class RewindController : public eng::ComponentT<RewindController> {
     bool WantsRewind();
     void ShowBadge(bool on);
     void StartRewindNow();
+    void OnObjectDestroyed(eng::SceneObject o);
+    void ReleaseFreedCopies();
+    /// Makes the gone object of `slot` again from its copy, at the pose the view shows; false without one.
+    bool Revive(int slot);
+    struct Kept {
+        int key = 0;
+        ObjectState state;
+    };
+    // The copies are this recorder's own: a copy of the component starts without any.
+    struct OwnStash {
+        ObjectStash kept;
+        OwnStash() = default;
+        OwnStash(const OwnStash&) {}
+        OwnStash& operator=(const OwnStash&) { return *this; }
+    };
+    OwnStash stash_;
+    std::unordered_map<int, Kept> kept_;  // by buffer slot
+    int destroyListener_ = 0;
 
     RewindBuffer buffer_{10, size_t{64} << 20};
     ScenePoseView view_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -146,6 +147,34 @@ TEST(RewindRunTest, HoldingRewindBringsEarlierPosesBackAndLettingGoGoesOnFromThe
     run.KeyUp("R");
     run.Frames(1);
     EXPECT_FALSE(Recorder(run).rewinding());
+}
+
+TEST(RewindRunTest, BodiesDestroyedWithinTheWindowComeBack) {
+    GameRun run;
+    eng::Engine& e = *run.engine;
+    std::vector<eng::SceneObject> pile = BuildPile(e);
+    run.Frames(1);  // the controller starts the count afresh on its first frame
+    game::createCube::materialCounter = static_cast<int>(pile.size());
+    run.Frames(59);
+    const eng::Vector3 where = pile[5].position();
+    // Removed as the clean-up volume or the delete mode would: gone, and the count drops.
+    e.Destroy(pile[5]);
+    game::createCube::materialCounter -= 1;
+    run.Frames(30);
+    ASSERT_FALSE(pile[5]);
+    EXPECT_EQ(run.CountNamed("PileBox"), 35);
+
+    run.KeyDown("R");
+    run.Frames(1 + 40);
+    EXPECT_EQ(run.CountNamed("PileBox"), 36) << "made again from the copy kept as it went";
+    run.KeyUp("R");
+    run.Frames(1);
+    std::vector<eng::SceneObject> boxes = run.Named("PileBox");
+    ASSERT_EQ(boxes.size(), 36u);
+    float nearest = 1e9f;
+    for (eng::SceneObject b : boxes) nearest = std::min(nearest, eng::Vector3::Distance(b.position(), where));
+    EXPECT_LT(nearest, 0.05f);
+    EXPECT_EQ(game::createCube::materialCounter, static_cast<int>(pile.size())) << "all back, and counted";
 }
 
 TEST(RewindRunTest, InstantReplayOfABlastLeavesTheLiveSceneExactlyAsItWas) {
