@@ -101,6 +101,7 @@ std::vector<eng::SceneManager::Builder> PlanGameScene(eng::Engine& e) {
         ui::TopRowHolder(e, scene.canvas);
         BuildObjectCount(e, scene.canvas);
         BuildUndoControls(e, scene);
+        BuildRewindControls(e, scene);
         eng::SceneObject dragHint = BuildDragHint(e, scene.canvas);
         BuildModeBar(e, scene.canvas, controller);
         BuildSettingsPanel(e, scene.canvas, controller);

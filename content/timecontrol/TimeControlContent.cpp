@@ -45,13 +45,11 @@ eng::SceneObject Badge(eng::Engine& e, const char* name, eng::SceneObject parent
 
 }  // namespace
 
-void BuildTimeControl(eng::Engine& e, GameSceneContext& scene) {
+void BuildRewindControls(eng::Engine& e, GameSceneContext& scene) {
     eng::SceneObject holder = e.CreateObject("TimeControl");
     auto rewind = holder.AddComponent<game::RewindController>();
     rewind->windowSeconds = kRewindSeconds;
     rewind->maxBytes = kRewindBytes;
-    if (eng::SceneObject stats = FindNamed(e, "StatsButton"))
-        rewind->statsButton = stats.GetComponent<game::StatsButton>();
 
     auto replay = scene.cameraRig.AddComponent<game::InstantReplay>();
     replay->recorder = rewind;
@@ -62,24 +60,9 @@ void BuildTimeControl(eng::Engine& e, GameSceneContext& scene) {
     replay->orbitDegreesPerSecond = kOrbitDegreesPerSecond;
     replay->orbitMinRadius = kOrbitMinRadius;
     replay->orbitHeight = kOrbitHeight;
-    replay->keyOwner = FindNamed(e, "ExplosiveTools");
 
-    // During a replay a full-screen layer keeps the pointer off the scene; its banner says what runs.
-    eng::SceneObject layer = ui::Element(e, "ReplayLayer", scene.canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    layer.GetComponent<eng::RectTransform>()->Stretch();
-    ui::Background(layer, {0, 0, 0, 0.0f}, 0, true);
-    eng::SceneObject banner = ui::Element(e, "ReplayBanner", layer, {0.5f, 0}, {0, 104}, {460, 56});
-    ui::Background(banner, kBadge, 14, false);
-    auto bannerText = ui::Caption(e, banner, "<b>REPLAY</b>  slow motion  (T: back)", 26);
-    bannerText->outline = {0, 0, 0, 0.8f};
-    layer.SetActive(false);
-    replay->replayBadge = layer;
-
-    // Bottom centre, over the mode bar: the top of the screen is full of buttons.
-    rewind->rewindBadge =
-        Badge(e, "RewindBadge", scene.canvas, {0.5f, 0}, {0, 104}, {420, 56}, "<b><< REWIND</b>");
-
-    // Left column, above the movement pad: hold to rewind, press to replay the last blast.
+    // Left column, above the movement pad: hold to rewind, press to replay the last blast. Built
+    // before the panels, so that an open panel covers them.
     eng::SceneObject rewindButton =
         hud::Button(e, "Rewind", scene.canvas, {0, 1}, {16, -330}, kButton, "<< Rewind", kRewindColor, {});
     rewind->rewindButton = rewindButton.GetComponent<eng::Button>();
@@ -92,6 +75,34 @@ void BuildTimeControl(eng::Engine& e, GameSceneContext& scene) {
                 replay->BeginReplay();
         });
     replay->replayButton = replayButton.GetComponent<eng::Button>();
+}
+
+void BuildTimeControl(eng::Engine& e, GameSceneContext& scene) {
+    auto rewind = e.Find("TimeControl").GetComponent<game::RewindController>();
+    auto replay = scene.cameraRig.GetComponent<game::InstantReplay>();
+    if (!rewind || !replay) return;
+    if (eng::SceneObject stats = FindNamed(e, "StatsButton"))
+        rewind->statsButton = stats.GetComponent<game::StatsButton>();
+    replay->keyOwner = FindNamed(e, "ExplosiveTools");
+
+    // During a replay a full-screen layer over everything keeps the pointer off the scene and the
+    // panels; a click on it ends the replay early. Its banner says what runs.
+    eng::SceneObject layer = ui::Element(e, "ReplayLayer", scene.canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    layer.GetComponent<eng::RectTransform>()->Stretch();
+    ui::Background(layer, {0, 0, 0, 0.0f}, 0, true);
+    layer.AddComponent<eng::Button>()->onClick.AddListener([replay] {
+        if (replay) replay->EndReplay();
+    });
+    eng::SceneObject banner = ui::Element(e, "ReplayBanner", layer, {0.5f, 0}, {0, 104}, {460, 56});
+    ui::Background(banner, kBadge, 14, false);
+    auto bannerText = ui::Caption(e, banner, "<b>REPLAY</b>  slow motion  (click or T: back)", 26);
+    bannerText->outline = {0, 0, 0, 0.8f};
+    layer.SetActive(false);
+    replay->replayBadge = layer;
+
+    // Bottom centre, over the mode bar: the top of the screen is full of buttons.
+    rewind->rewindBadge =
+        Badge(e, "RewindBadge", scene.canvas, {0.5f, 0}, {0, 104}, {420, 56}, "<b><< REWIND</b>");
 }
 
 }  // namespace content

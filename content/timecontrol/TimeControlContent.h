@@ -7,6 +7,10 @@
 
 namespace content {
 
+/// The recorder, the instant replay on the camera rig and their two buttons (build before the panels).
+void BuildRewindControls(eng::Engine& e, GameSceneContext& scene);
+/// What needs the rest of the scene: the statistics button, the explosion tools' key, the replay's
+/// full-screen layer and the rewind badge (build last, on top of everything).
 void BuildTimeControl(eng::Engine& e, GameSceneContext& scene);
 
 }  // namespace content
