@@ -88,8 +88,11 @@ void BuildExplosiveTools(eng::Engine& e, GameSceneContext& scene, eng::Ref<game:
                                           if (mode) mode->Close();
                                       });
     panel.root.GetComponent<eng::RectTransform>()->Place({0, 1}, {16, -92}, kPanelSize);
-    if (auto title = panel.root.FindChild("ExplosivesPanelTitle"))
+    if (auto title = panel.root.FindChild("ExplosivesPanelTitle")) {
         title.GetComponent<eng::RectTransform>()->Place({0, 1}, {14, -16}, {160, 50});
+        // The panel's name in a size that ends before its Close button.
+        if (auto text = title.GetComponent<eng::Text>()) text->fontSize = 27;
+    }
     ui->ModeDescription = Row(e, panel.root, "ExplosiveMode", 0, [ui] {
         if (ui) ui->ChangeMode();
     });

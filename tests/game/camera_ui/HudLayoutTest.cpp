@@ -1,6 +1,6 @@
 // The game screen's interface at every aspect from 4:3 to 21:9: no two elements a player can press
 // overlap, none is cut by the screen's edge, with no panel open and with each panel opened in turn; the
-// row of show and share buttons leaves the "How to play" panel clear.
+// row of show and share buttons leaves the "How to play" panel clear; and the tank view's buttons.
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,14 @@ TEST(HudLayout, NoPressableElementsOverlapOrLeaveTheScreenAtAnyAspect) {
     const char* openers[] = {"OpenSetting",    "OpenStagePanel", "OpenStructure", "OpenConveyor",
                              "OpenExplosives", "OpenSave",       "OpenLoad",      "openProps",
                              "openProps2",     "openProps3",     "OpenInfo"};
-    gametest::GameRun run;
+    // The tank is owned, so that the vehicle panel places it for the tank view at the end.
+    std::string dataDir = apptest::TempDir("_hud").string();
+    {
+        eng::EngineOptions o;
+        o.dataDir = dataDir;
+        eng::Engine(o).settings().SetInt("Tank (41)", 1);
+    }
+    gametest::GameRun run(dataDir);
     auto* input = eng::EngineAccess::FindSystem<eng::InputSystem>(*run.engine);
     ASSERT_NE(input, nullptr);
     for (const Case& c : cases) {
@@ -148,6 +155,25 @@ TEST(HudLayout, NoPressableElementsOverlapOrLeaveTheScreenAtAnyAspect) {
             CloseAll(run);
             run.Frames(16);  // and out
         }
+    }
+
+    // Tank view (its own canvas of fire, weapon, aim, blow-up and exit buttons) at 4:3, 16:9 and 21:9.
+    input->FeedScreenSize({1280, 720});
+    run.Frames(2);
+    run.Click("openProps2");
+    run.Frames(16);
+    run.Click("Tank (41)");
+    run.Click("closeProps2");
+    run.Frames(16);
+    run.Tap({640, 460});
+    run.Frames(10);
+    ASSERT_GT(run.engine->ui().ScreenRect(run.engine->ui().FindPressable("TankExit")).width, 0)
+        << "in tank view";
+    for (const Case& c : {cases[1], cases[4], cases[6]}) {
+        input->FeedScreenSize({static_cast<float>(c.w), static_cast<float>(c.h)});
+        run.Frames(2);
+        for (const std::string& f : Faults(*run.engine, static_cast<float>(c.w), static_cast<float>(c.h)))
+            ADD_FAILURE() << c.w << "x" << c.h << " in tank view: " << f;
     }
 }
 
