@@ -51,23 +51,29 @@ inline eng::Ref<eng::Text> Label(eng::Engine& e, const std::string& name, eng::S
     return t;
 }
 
-/// The holder of the row of small buttons under the top bar. Made with the canvas, before any panel,
-/// so that panels opened later draw over the row instead of under it.
-inline constexpr const char* kTopRowHolder = "TopRowButtons";
+/// The holder of heads-up buttons that open panels cover (the row under the top bar, the rewind and
+/// replay buttons). Made with the canvas, before any panel, so that panels opened later draw over
+/// these buttons instead of under them.
+inline constexpr const char* kUnderPanelsHolder = "UnderPanels";
 
-/// Makes the row's holder: a canvas-sized element that draws nothing and takes no pointer.
-inline eng::SceneObject TopRowHolder(eng::Engine& e, eng::SceneObject canvas) {
-    eng::SceneObject row = e.CreateObject(kTopRowHolder, canvas);
-    row.AddComponent<eng::RectTransform>()->Stretch();
-    return row;
+/// Makes the holder: a canvas-sized element that draws nothing and takes no pointer.
+inline eng::SceneObject MakeUnderPanels(eng::Engine& e, eng::SceneObject canvas) {
+    eng::SceneObject holder = e.CreateObject(kUnderPanelsHolder, canvas);
+    holder.AddComponent<eng::RectTransform>()->Stretch();
+    return holder;
+}
+
+/// The canvas's holder of buttons under the panels, or the canvas itself when it has none.
+inline eng::SceneObject UnderPanels(eng::SceneObject canvas) {
+    eng::SceneObject holder = canvas ? canvas.FindChild(kUnderPanelsHolder) : eng::SceneObject{};
+    return holder ? holder : canvas;
 }
 
 /// A small rounded button in the row under the top bar, `x` reference pixels from the left edge, with
-/// its caption in a child named "Text". It goes into the canvas's row holder when there is one.
+/// its caption in a child named "Text"; under the panels.
 inline eng::Ref<eng::Button> TopRowButton(eng::Engine& e, eng::SceneObject canvas, const char* name,
                                           const char* caption, float x, eng::Color color) {
-    eng::SceneObject holder = canvas ? canvas.FindChild(kTopRowHolder) : eng::SceneObject{};
-    eng::SceneObject o = e.CreateObject(name, holder ? holder : canvas);
+    eng::SceneObject o = e.CreateObject(name, UnderPanels(canvas));
     o.AddComponent<eng::RectTransform>()->Place({0, 1}, {x, -123}, {112, 42});
     auto img = o.AddComponent<eng::Image>();
     img->color = color;

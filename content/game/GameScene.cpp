@@ -98,7 +98,7 @@ std::vector<eng::SceneManager::Builder> PlanGameScene(eng::Engine& e) {
         scene.canvas = e.CreateObject("Canvas");
         scene.canvas.AddComponent<eng::RectTransform>()->Stretch();
         scene.canvas.AddComponent<eng::Canvas>();
-        ui::TopRowHolder(e, scene.canvas);
+        ui::MakeUnderPanels(e, scene.canvas);
         BuildObjectCount(e, scene.canvas);
         BuildUndoControls(e, scene);
         BuildRewindControls(e, scene);
