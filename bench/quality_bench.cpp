@@ -2,7 +2,8 @@
 // draw of the same cubes with a trivial shader measured in the same run (on a software rasteriser
 // only ratios mean something): with the scene at rest (`_x`) and with a cube moving every frame
 // (`_moving_x`, the shadow map redrawn each frame), and the share of a moving frame the shadow pass
-// takes.
+// takes. `_vsBareWithFloor_x` compares with the bare draw of all the scene's meshes, the floor too:
+// what the renderer's light, shadow, fog and sky add over drawing the same pixels plainly.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,28 +39,25 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = vec4(0.8, 0.5, 0.3, 1.0); }
 )";
 
-/// The cubes drawn with one instanced call, a constant colour and nothing else.
-struct BareDraw {
-    eng::gfx::ShaderProgram program;
+/// One mesh drawn with one instanced call and a constant colour.
+struct BareMesh {
     GLuint vao = 0, vbo = 0, ebo = 0, instances = 0;
     GLsizei indexCount = 0, count = 0;
 
-    bool Init(bool es, const std::vector<eng::Matrix4x4>& models) {
-        if (!program.Build("bare", kBareVertex, kBareFragment, es)) return false;
-        eng::gfx::MeshData box = eng::gfx::MeshFactory::Box();
+    void Init(const eng::gfx::MeshData& mesh, const std::vector<eng::Matrix4x4>& models) {
         glGenVertexArrays(1, &vao);
         glBindVertexArray(vao);
         glGenBuffers(1, &vbo);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(box.positions.size() * sizeof(eng::Vector3)),
-                     box.positions.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.positions.size() * sizeof(eng::Vector3)),
+                     mesh.positions.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(eng::Vector3), nullptr);
         glGenBuffers(1, &ebo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(box.indices.size() * sizeof(uint32_t)),
-                     box.indices.data(), GL_STATIC_DRAW);
-        indexCount = static_cast<GLsizei>(box.indices.size());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        indexCount = static_cast<GLsizei>(mesh.indices.size());
         glGenBuffers(1, &instances);
         glBindBuffer(GL_ARRAY_BUFFER, instances);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(eng::Matrix4x4)),
@@ -72,9 +70,30 @@ struct BareDraw {
         }
         glBindVertexArray(0);
         count = static_cast<GLsizei>(models.size());
+    }
+    void Draw() const {
+        glBindVertexArray(vao);
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
+    }
+    ~BareMesh() {
+        glDeleteVertexArrays(1, &vao);
+        GLuint b[3] = {vbo, ebo, instances};
+        glDeleteBuffers(3, b);
+    }
+};
+
+/// The scene's meshes with a trivial shader: the cubes, and the floor too when `withFloor` is set.
+struct BareDraw {
+    eng::gfx::ShaderProgram program;
+    BareMesh cubes, floor;
+
+    bool Init(bool es, const std::vector<eng::Matrix4x4>& models, const eng::gfx::MeshData& floorMesh) {
+        if (!program.Build("bare", kBareVertex, kBareFragment, es)) return false;
+        cubes.Init(eng::gfx::MeshFactory::Box(), models);
+        floor.Init(floorMesh, {eng::Matrix4x4::TRS({}, eng::Quaternion::Identity(), eng::Vector3::One())});
         return true;
     }
-    void Draw(const eng::Matrix4x4& viewProj, int w, int h) {
+    void Draw(const eng::Matrix4x4& viewProj, int w, int h, bool withFloor) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, w, h);
         glClearColor(0.5f, 0.6f, 0.8f, 1);
@@ -83,14 +102,9 @@ struct BareDraw {
         glDisable(GL_BLEND);
         program.Use();
         glUniformMatrix4fv(program.Location("uViewProj"), 1, GL_FALSE, &viewProj.m[0][0]);
-        glBindVertexArray(vao);
-        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
+        cubes.Draw();
+        if (withFloor) floor.Draw();
         glBindVertexArray(0);
-    }
-    ~BareDraw() {
-        glDeleteVertexArrays(1, &vao);
-        GLuint b[3] = {vbo, ebo, instances};
-        glDeleteBuffers(3, b);
     }
 };
 
@@ -124,7 +138,8 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
         return;
     }
     eng::gfx::MeshId box = renderer->CreateMesh(eng::gfx::MeshFactory::Box());
-    eng::gfx::MeshId floor = renderer->CreateMesh(eng::gfx::MeshFactory::Plane(400, 400, 4, 1));
+    const eng::gfx::MeshData floorMesh = eng::gfx::MeshFactory::Plane(400, 400, 4, 1);
+    eng::gfx::MeshId floor = renderer->CreateMesh(floorMesh);
     eng::gfx::Material blockMat;
     blockMat.texture = renderer->CreateTexture(eng::gfx::ProceduralTextures::ToyBlock());
     eng::gfx::MaterialId blocks = renderer->CreateMaterial(blockMat);
@@ -160,7 +175,7 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
         list.instances.push_back(r);
     }
     BareDraw bare;
-    if (!bare.Init(window->ContextInfo().es, models)) {
+    if (!bare.Init(window->ContextInfo().es, models, floorMesh)) {
         state.SkipWithError("bare shader failed");
         return;
     }
@@ -191,13 +206,15 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
     // a machine shared with other work the best round is the least disturbed one.
     const char* names[4] = {"ultraLow", "low", "high", "lowest"};
     constexpr int kRounds = 5;
-    double bareBest = 1e30, still[4], moving[4], unshadowed[4];
+    double bareBest = 1e30, bareFloorBest = 1e30, still[4], moving[4], unshadowed[4];
     std::fill(std::begin(still), std::end(still), 1e30);
     std::fill(std::begin(moving), std::end(moving), 1e30);
     std::fill(std::begin(unshadowed), std::end(unshadowed), 1e30);
     auto measureBare = [&] {
-        bare.Draw(viewProj, kW, kH);
-        bareBest = std::min(bareBest, MedianMs([&] { bare.Draw(viewProj, kW, kH); }, kFrames));
+        bare.Draw(viewProj, kW, kH, false);
+        bareBest = std::min(bareBest, MedianMs([&] { bare.Draw(viewProj, kW, kH, false); }, kFrames));
+        bareFloorBest =
+            std::min(bareFloorBest, MedianMs([&] { bare.Draw(viewProj, kW, kH, true); }, kFrames));
     };
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
@@ -214,10 +231,13 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
         }
     }
     state.counters["bare_ms"] = bareBest;
+    state.counters["bareWithFloor_ms"] = bareFloorBest;
     for (int q = 0; q < 4; ++q) {
         std::string name = names[q];
         state.counters[name + "_x"] = still[q] / bareBest;
         state.counters[name + "_moving_x"] = moving[q] / bareBest;
+        state.counters[name + "_vsBareWithFloor_x"] = still[q] / bareFloorBest;
+        state.counters[name + "_moving_vsBareWithFloor_x"] = moving[q] / bareFloorBest;
         if (eng::QualityPreset(q).shadowResolution > 0)
             state.counters[name + "_shadowShare"] = std::max(0.0, (moving[q] - unshadowed[q]) / moving[q]);
     }

@@ -186,9 +186,9 @@ void main() {
 }
 )";
 
+// Depth only: no colour output, so the rasteriser writes depth and nothing else.
 const char* const kShadowFragment = R"(
-layout(location = 0) out vec4 fragColor;
-void main() { fragColor = vec4(1.0); }
+void main() {}
 )";
 
 const char* const kSkyVertex = R"(

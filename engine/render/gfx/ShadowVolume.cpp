@@ -14,8 +14,8 @@ constexpr float kCasterReach = 80.0f;
 constexpr float kMinSide = 8.0f;
 /// Depth range steps, so the depth scale only changes when the casters move a lot.
 constexpr float kDepthStep = 4.0f;
-/// The finest texel worth drawing, in world units, for a 1024 map (finer for larger maps).
-constexpr float kFinestTexelAt1024 = 1.0f / 16.0f;
+/// The finest texel worth drawing, in world units: 16 to a unit cube's edge.
+constexpr float kFinestTexel = 1.0f / 16.0f;
 /// The used square's edge is a multiple of this many texels.
 constexpr int kTexelStep = 32;
 
@@ -74,9 +74,8 @@ ShadowVolume FitShadowVolume(const ShadowVolume& view, const CasterBounds& caste
     float side = std::max({v.hi.x - v.lo.x, v.hi.y - v.lo.y, kMinSide});
     // Round up to 2^(k/4), then leave a texel to spare on every side for the snapping below.
     side = std::exp2(std::ceil(std::log2(side) * 4.0f) / 4.0f);
-    float finest = kFinestTexelAt1024 * 1024.0f / static_cast<float>(std::max(mapSize, 1));
-    int texels = std::min(
-        mapSize, (static_cast<int>(std::ceil(side / finest)) + kTexelStep - 1) / kTexelStep * kTexelStep);
+    int texels = std::min(mapSize, (static_cast<int>(std::ceil(side / kFinestTexel)) + kTexelStep - 1) /
+                                       kTexelStep * kTexelStep);
     texels = std::max(texels, std::min(mapSize, kTexelStep));
     float res = static_cast<float>(texels);
     side = std::min(side * res / (res - 2.0f), view.hi.x - view.lo.x);

@@ -36,8 +36,9 @@ ShadowVolume ViewShadowVolume(const CameraView& camera, Vector3 lightDirection, 
 
 /// `view` shrunk to the casters' bounds, its size rounded up to steps of about 19% and its corner
 /// snapped to whole texels, so shadow edges neither crawl nor swim while the camera or the casters
-/// move a little. A box small enough for texels finer than the map needs (1/16 unit at 1024, half
-/// that at 2048) takes only a corner square of the map: sharp enough, and fewer texels to draw.
+/// move a little. A box small enough for texels finer than 1/16 unit takes only a corner square of
+/// the map, at that texel size: sharp enough, and fewer texels to draw. A larger map only sharpens
+/// the shadows of wide scenes.
 /// `texelWorld` receives the world size of one texel.
 ShadowVolume FitShadowVolume(const ShadowVolume& view, const CasterBounds& casters, int mapSize,
                              float& texelWorld);
