@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -39,12 +40,17 @@ struct Scene {
     std::vector<eng::Ref<eng::Rigidbody>> cubes;
 };
 
-Scene MakeScene(bool running) {
+/// `drawn`: every frame drawn into an offscreen window (software rendering here) instead of headless.
+Scene MakeScene(bool running, bool drawn = false) {
     game::createCube::ResetStatics();
     game::GlobalVariables::ResetStatics();
     game::TurretManager::ResetStatics();
     eng::AppConfig config;
-    config.headless = true;
+    if (drawn) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("LP_NUM_THREADS", "2", 0);
+    }
+    config.headless = !drawn;
     config.fixedDt = 1.0 / 60.0;
     config.dataDir = (std::filesystem::temp_directory_path() / "sandbox_conveyor_bench").string();
     Scene s;
@@ -87,10 +93,10 @@ Scene MakeScene(bool running) {
     return s;
 }
 
-double MedianFrameMs(Scene& s, bool keepAwake) {
+double MedianFrameMs(Scene& s, bool keepAwake, int timed = kTimed) {
     for (int i = 0; i < kWarmup; ++i) s.engine->RunFrame();
     std::vector<double> ms;
-    for (int i = 0; i < kTimed; ++i) {
+    for (int i = 0; i < timed; ++i) {
         if (keepAwake)
             for (auto& b : s.cubes)
                 if (b) b->WakeUp();
@@ -127,5 +133,25 @@ void BM_ConveyorsCarrying500Cubes(benchmark::State& state) {
     state.counters["cubes_still_on_belts"] = onBelts;
 }
 BENCHMARK(BM_ConveyorsCarrying500Cubes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The same riding and resting scenes with every frame drawn, as the player sees them.
+void BM_ConveyorsCarrying500CubesDrawn(benchmark::State& state) {
+    double riding = 1e9, resting = 1e9;
+    for (auto _ : state) {
+        // One window at a time: each scene goes before the next is made.
+        for (int round = 0; round < 2; ++round) {
+            {
+                Scene run = MakeScene(true, true);
+                riding = std::min(riding, MedianFrameMs(run, false, 40));
+            }
+            Scene still = MakeScene(false, true);
+            resting = std::min(resting, MedianFrameMs(still, false, 40));
+        }
+    }
+    state.counters["riding_ms"] = riding;
+    state.counters["resting_ms"] = resting;
+    state.counters["riding_vs_resting"] = riding / resting;
+}
+BENCHMARK(BM_ConveyorsCarrying500CubesDrawn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -26,11 +27,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<eng::Engine> GameEngine() {
+/// The game scene, headless or drawn into an offscreen window (software rendering here).
+std::unique_ptr<eng::Engine> GameEngine(bool drawn = false) {
     game::createCube::ResetStatics();
     game::TurretManager::ResetStatics();
+    if (drawn) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("LP_NUM_THREADS", "2", 0);
+    }
     eng::AppConfig config;
-    config.headless = true;
+    config.headless = !drawn;
     config.fixedDt = 1.0 / 60.0;
     config.dataDir = (std::filesystem::temp_directory_path() / "sandbox_turret_bench").string();
     auto e = eng::CreateEngine(config);
@@ -50,8 +56,8 @@ double FrameMs(eng::Engine& e, int frames) {
 
 /// Ten turrets in a row with a 91-cube pile beside them, aimed at the open floor ahead, firing or not
 /// (the shots' own cost: tracers, raycasts, flashes, sparks and sounds, not the pile flying apart).
-double TurretScene(bool firing) {
-    auto e = GameEngine();
+double TurretScene(bool firing, bool drawn = false) {
+    auto e = GameEngine(drawn);
     e->Instantiate(content::templates::kCube5_5, {30, 0.5f, 0}, eng::Quaternion::Identity());
     std::vector<eng::Ref<eng::WeaponController>> guns;
     for (int i = 0; i < 10; ++i) {
@@ -63,7 +69,7 @@ double TurretScene(bool firing) {
     FrameMs(*e, 60);  // settle
     if (firing)
         for (auto& g : guns) g->Fire();
-    return FrameMs(*e, 600);
+    return FrameMs(*e, drawn ? 180 : 600);
 }
 
 void BM_TenTurretsFiringVulcan(benchmark::State& state) {
@@ -80,6 +86,21 @@ void BM_TenTurretsFiringVulcan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TenTurretsFiringVulcan)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same, with every frame drawn as the player sees it (tracers, sparks and flashes included).
+void BM_TenTurretsFiringVulcanDrawn(benchmark::State& state) {
+    for (auto _ : state) {
+        double idle = 1e9, firing = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            idle = std::min(idle, TurretScene(false, true));
+            firing = std::min(firing, TurretScene(true, true));
+        }
+        state.counters["idle_ms_per_frame"] = idle;
+        state.counters["firing_ms_per_frame"] = firing;
+        state.counters["ratio"] = firing / idle;
+    }
+}
+BENCHMARK(BM_TenTurretsFiringVulcanDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// `agents`: whether the herd agents run, or the animals only stand there as models with colliders.
 double HerdScene(int animals, bool agents = true) {
