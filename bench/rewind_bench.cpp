@@ -27,7 +27,7 @@ double Ms(Clock::time_point t0) {
 }
 
 struct Figures {
-    double frameMs = 0, recordMs = 0, rewindMs = 0, megabytes = 0, seconds = 0;
+    double frameMs = 0, recordMs = 0, readMs = 0, rewindMs = 0, megabytes = 0, seconds = 0;
 };
 
 // `moving`: no gravity, bodies far apart, each flying and spinning; otherwise a heap dropped on a floor.
@@ -64,18 +64,20 @@ Figures Run(bool moving) {
     Figures f;
     game::RewindBuffer buffer(10, size_t{64} << 20);
     std::vector<eng::BodyState> states;
-    double frameMs = 0, recordMs = 0;
+    double frameMs = 0, recordMs = 0, readMs = 0;
     for (int i = 0; i < kFrames; ++i) {
         auto t0 = Clock::now();
         e.RunFrame();
         frameMs += Ms(t0);
         t0 = Clock::now();
         e.physics().ReadBodyStates(states);
+        readMs += Ms(t0);
         buffer.Record(states, e.time().unscaledTime(), 0, e.lastCreationSerial());
         recordMs += Ms(t0);
     }
     f.frameMs = frameMs / kFrames;
     f.recordMs = recordMs / kFrames;
+    f.readMs = readMs / kFrames;
     f.megabytes = static_cast<double>(buffer.bytes()) / (1024.0 * 1024.0);
     f.seconds = buffer.spanSeconds();
 
@@ -101,6 +103,7 @@ void Report(benchmark::State& state, bool moving) {
         state.counters["frame_ms"] = f.frameMs;
         state.counters["record_ms_per_frame"] = f.recordMs;
         state.counters["record_share_of_frame"] = f.recordMs / f.frameMs;
+        state.counters["of_which_reading_bodies_ms"] = f.readMs;
         state.counters["buffer_MB_for_10s"] = f.megabytes;
         state.counters["seconds_kept"] = f.seconds;
         state.counters["rewind_ms_per_frame"] = f.rewindMs;

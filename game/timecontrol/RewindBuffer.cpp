@@ -65,6 +65,7 @@ void RewindBuffer::Rebind(int slot, eng::SceneObject replacement) {
     uint32_t old = sl.object.index();
     if (old < slotOfObject_.size() && slotOfObject_[old] == slot) slotOfObject_[old] = -1;
     sl.object = replacement;
+    sl.restingAsGiven = false;
     uint32_t idx = replacement.index();
     if (idx >= slotOfObject_.size()) slotOfObject_.resize(idx + 1 + idx / 2, -1);
     slotOfObject_[idx] = slot;
@@ -92,6 +93,12 @@ bool RewindBuffer::Record(const std::vector<eng::BodyState>& bodies, double time
         uint32_t slot = static_cast<uint32_t>(SlotFor(b.object, created));
         Slot& sl = slots_[slot];
         sl.seenSeq = seq_;
+        if (!created && sl.alive && b.sleeping && sl.restingAsGiven && sl.last.kind() == b.kind &&
+            b.position == sl.givenPosition && b.rotation == sl.givenRotation)
+            continue;
+        sl.restingAsGiven = b.sleeping;
+        sl.givenPosition = b.position;
+        sl.givenRotation = b.rotation;
         PackedBodyState p = PackedBodyState::Pack(b);
         if (created) {
             // A new object did not exist before this frame; a body added to an older object (a freed
@@ -305,6 +312,7 @@ void RewindBuffer::ResumeFromView(const std::vector<std::pair<int, eng::SceneObj
         }
         sl.alive = sh.presence == Presence::Present;
         sl.last = sh.state;
+        sl.restingAsGiven = false;
         // Its first change from here on stores the state it starts from.
         sl.lastSeq = -1;
         sl.refSeq = std::min(sl.refSeq, seq_);

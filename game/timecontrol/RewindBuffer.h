@@ -112,6 +112,11 @@ class RewindBuffer {
         int64_t refSeq = -1;   // newest frame that may hold an entry of it (it is reusable below the oldest)
         bool alive = false;
         bool used = false;  // false for a free slot
+        // The last listed pose as given, while the body rests: a resting body listed at the same pose
+        // again is unchanged without packing it.
+        bool restingAsGiven = false;
+        eng::Vector3 givenPosition;
+        eng::Quaternion givenRotation;
     };
     void Push(uint32_t slot, Kind kind, const PackedBodyState& s);
     void DropOldest();
