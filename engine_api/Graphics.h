@@ -222,6 +222,9 @@ struct Billboard {
     bool additive = false;
     /// Spin in the screen plane.
     float rotationDegrees = 0;
+    /// Faded where it meets geometry (where the preset allows); a frame without soft billboards skips
+    /// the depth copy this needs.
+    bool soft = true;
 };
 
 /// Frame and scene-wide rendering state (Engine::graphics()). Without the graphics system a silent

@@ -105,6 +105,9 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
     std::vector<ParticleColorKey> colorOverLifetime;
     /// Drawn additively (fire, sparks) instead of blended (smoke).
     bool additive = false;
+    /// Faded where it meets geometry, which needs a copy of the depth buffer in every frame that draws
+    /// such particles; off for particles that touch nothing, such as firework stars in the sky.
+    bool softEdges = true;
 
     // --- collision ---
     /// Particles collide with colliders on `collidesWith` (triggers and the own hierarchy excepted).

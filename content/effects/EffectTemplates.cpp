@@ -40,6 +40,7 @@ void RegisterBurst(eng::Engine& e) {
     ps->sizeAtEnd = 0.3f;
     ps->colorOverLifetime = {{0, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.9f}}, {1, {1, 0.6f, 0.4f, 0}}};
     ps->additive = true;
+    ps->softEdges = false;  // in the sky: no geometry to fade into, so no depth copy for them
     ps->maxParticles = 200;
     auto light = root.AddComponent<eng::Light>();
     light->type = eng::LightType::Point;
@@ -66,6 +67,7 @@ void RegisterShell(eng::Engine& e) {
     trail->spreadAngle = 20;
     trail->sizeAtEnd = 0.1f;
     trail->additive = true;
+    trail->softEdges = false;
     trail->maxParticles = 80;
     auto move = root.AddComponent<game::AutoMove>();
     move->moveSpeed = {0, 32, 0};

@@ -209,6 +209,7 @@ void ParticleSystem::AppendBillboards(std::vector<Billboard>& out) const {
         b.color = {p.startColor.r * tint.r, p.startColor.g * tint.g, p.startColor.b * tint.b,
                    p.startColor.a * tint.a};
         b.additive = additive;
+        b.soft = softEdges;
         b.rotationDegrees = p.rotation;
         out.push_back(b);
     }

@@ -73,6 +73,7 @@ struct BillboardParticle {
     float rotation = 0.0f;  ///< degrees about the view axis
     Color color = Color::White();
     bool additive = false;  ///< added to the image (glow) instead of alpha blended
+    bool soft = true;       ///< faded where it meets geometry (needs the frame's depth copy)
 };
 
 /// A soft dark mark laid on a surface (scorch marks, footprints).

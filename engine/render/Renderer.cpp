@@ -472,7 +472,10 @@ struct Renderer::Impl {
     void DrawParticles(const RenderList& list, const glm::mat4& viewProj, unsigned framebuffer, int width,
                        int height) {
         if (list.particles.empty()) return;
-        bool soft = settings.softParticles && depthCopy.Copy(framebuffer, width, height);
+        // The depth copy is only made for a frame that has particles asking for soft edges.
+        bool wantSoft = std::any_of(list.particles.begin(), list.particles.end(),
+                                    [](const BillboardParticle& p) { return p.soft; });
+        bool soft = settings.softParticles && wantSoft && depthCopy.Copy(framebuffer, width, height);
         Quaternion q = list.camera.rotation.Normalized();
         Vector3 right = q * Vector3::Right(), up = q * Vector3::Up(), camPos = list.camera.position;
         order.clear();

@@ -150,6 +150,7 @@ void GraphicsSystem::DrawBillboards(const std::vector<Billboard>& billboards) {
         p.rotation = b.rotationDegrees;
         p.color = b.color;
         p.additive = b.additive;
+        p.soft = b.soft;
     }
 }
 
