@@ -1,6 +1,5 @@
 #include "engine/platform/SessionRecorder.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -183,21 +182,19 @@ void SessionRecorder::EndFrame(Engine& engine) {
 }
 
 void SessionRecorder::BeginInterfacePass(Engine& engine) {
-    // Top centre, between the game's top row of buttons and the row under it, where no control sits; sized
-    // like the interface's canvases (the 1280x720 reference kept whole on screen), so it stays between the
-    // rows at every aspect.
+    // Top centre, between the game's top row of buttons and the row under it, where no control sits
+    // (interface units, scaled like the canvases' buttons).
     const Vector2 screen = engine.input().screenSize();
-    const float middle = screen.x * 0.5f;
-    const float s = std::min(screen.x / 1280.0f, screen.y / 720.0f);
+    const float middle = screen.x / GuiUnit(screen) * 0.5f;
     if (on_) {
         GuiStyle badge;
-        badge.fontSize = std::max(16 * s, 12.0f);
+        badge.fontSize = 16;
         badge.background = {0.8f, 0.08f, 0.08f, 0.85f};
-        engine.gui().Box({middle - 30 * s, 82 * s, 60 * s, 24 * s}, "REC", badge);
+        engine.gui().Box({middle - 30, 82, 60, 24}, "REC", badge);
     } else if (engine.time().unscaledTime() < noteUntil_) {
         GuiStyle note;
-        note.fontSize = std::max(15 * s, 12.0f);
-        engine.gui().Box({middle - 170 * s, 82 * s, 340 * s, 24 * s},
+        note.fontSize = 15;
+        engine.gui().Box({middle - 170, 82, 340, 24},
                          "Recording saved: " + std::filesystem::path(lastFile_).filename().string(), note);
     }
 }

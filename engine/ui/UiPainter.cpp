@@ -24,7 +24,6 @@ constexpr Color kTrack{0.16f, 0.18f, 0.22f, 0.85f};
 constexpr Color kFieldBack{0.97f, 0.97f, 0.98f, 1};
 constexpr Color kFieldText{0.1f, 0.11f, 0.13f, 1};
 /// Screen height the immediate-mode pass is laid out for.
-constexpr float kGuiReferenceHeight = 720;
 constexpr Color kPlaceholder{0.45f, 0.47f, 0.52f, 1};
 
 ImU32 Col(Color c, float alpha = 1) {
@@ -256,11 +255,10 @@ void PaintInterface(const UiLayout& layout, const std::vector<GuiCommand>& gui, 
         PaintElement(p, e, tints, focused, time, textures);
         if (e.clipped) p.PopClip();
     }
-    // The immediate-mode pass is laid out in interface units of a 720-unit-high screen, like the
-    // canvases, so boxes and labels keep their proportions at any resolution. Labels set their lines
-    // one font size apart, so that a box sized by line count holds its lines.
-    const float unit =
-        ImGui::GetIO().DisplaySize.y > 0 ? ImGui::GetIO().DisplaySize.y / kGuiReferenceHeight : 1;
+    // The immediate-mode pass is laid out in interface units scaled like the canvases, so boxes and
+    // labels keep their proportions at any resolution. Labels set their lines one font size apart, so
+    // that a box sized by line count holds its lines.
+    const float unit = GuiUnit({ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y});
     for (const GuiCommand& c : gui) {
         float size = c.style.fontSize * unit;
         Rect r{c.rect.x * unit, c.rect.y * unit, c.rect.width * unit, c.rect.height * unit};

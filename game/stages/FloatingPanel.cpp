@@ -3,6 +3,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
 #include "engine_api/Gui.h"
+#include "engine_api/Input.h"
 #include "engine_api/Widgets.h"
 
 namespace game {
@@ -18,8 +19,10 @@ void FloatingPanel::OnGUI() {
     style.fontSize = fontSize;
     style.textColor = textColor;
     style.background = background;
-    engine().gui().Box({s.x - size.x * 0.5f, s.y - size.y * 0.5f, size.x, size.y}, text ? text->text : "",
-                       style);
+    // The camera answers in pixels; the pass lays out in interface units.
+    const float unit = eng::GuiUnit(engine().input().screenSize());
+    const float x = s.x / unit, y = s.y / unit;
+    engine().gui().Box({x - size.x * 0.5f, y - size.y * 0.5f, size.x, size.y}, text ? text->text : "", style);
 }
 
 }  // namespace game
