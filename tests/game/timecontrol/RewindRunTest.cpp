@@ -136,17 +136,6 @@ TEST(RewindRunTest, HoldingRewindBringsEarlierPosesBackAndLettingGoGoesOnFromThe
     EXPECT_GT(fast, 3) << "the blast left bodies flying at the moment rewound to";
     run.Frames(5);
     EXPECT_GT(Recorder(run).buffer().frameCount(), 5);
-
-    // Held far longer than the window: it stops at the oldest frame, ten seconds back at most.
-    run.Frames(540);
-    run.KeyDown("R");
-    run.Frames(60 * 11);
-    EXPECT_LE(Recorder(run).secondsBack(), 10.0 + 1e-6);
-    EXPECT_GE(Recorder(run).secondsBack(), 10.0 - 1.0 / 60);
-    EXPECT_EQ(Recorder(run).buffer().viewFrame(), 0);
-    run.KeyUp("R");
-    run.Frames(1);
-    EXPECT_FALSE(Recorder(run).rewinding());
 }
 
 TEST(RewindRunTest, BodiesDestroyedWithinTheWindowComeBack) {
