@@ -217,30 +217,11 @@ bool RewindBuffer::StepBack() {
         }
     }
     --view_;
-    const Frame& prev = frames_[static_cast<size_t>(view_)];
-    for (uint32_t i = 0; i < prev.entryCount; ++i) {
-        const Entry& e = EntryAt(prev.firstEntry + i);
-        uint32_t slot = e.slotAndKind >> kKindBits;
-        switch (static_cast<Kind>(e.slotAndKind & ((1u << kKindBits) - 1))) {
-            case Kind::Moved:
-            case Kind::Born:
-            case Kind::Back:
-                Apply(slot, Presence::Present, &e.state);
-                break;
-            case Kind::Gone:
-                Apply(slot, Presence::Gone, nullptr);
-                break;
-            case Kind::Before:
-                break;
-        }
-    }
+    ShowFrame(frames_[static_cast<size_t>(view_)]);
     return true;
 }
 
-bool RewindBuffer::StepForward() {
-    if (!viewing_ || view_ + 1 >= static_cast<int>(frames_.size())) return false;
-    ++view_;
-    const Frame& f = frames_[static_cast<size_t>(view_)];
+void RewindBuffer::ShowFrame(const Frame& f) {
     for (uint32_t i = 0; i < f.entryCount; ++i) {
         const Entry& e = EntryAt(f.firstEntry + i);
         uint32_t slot = e.slotAndKind >> kKindBits;
@@ -257,6 +238,12 @@ bool RewindBuffer::StepForward() {
                 break;
         }
     }
+}
+
+bool RewindBuffer::StepForward() {
+    if (!viewing_ || view_ + 1 >= static_cast<int>(frames_.size())) return false;
+    ++view_;
+    ShowFrame(frames_[static_cast<size_t>(view_)]);
     return true;
 }
 

@@ -123,6 +123,8 @@ class RewindBuffer {
     void Trim();
     void ReleaseSlots();
     void Apply(uint32_t slot, Presence presence, const PackedBodyState* s);
+    /// Puts every body the frame recorded into its state at that frame (present or gone).
+    void ShowFrame(const Frame& f);
     int SlotFor(eng::SceneObject o, bool& created);
     const Entry& EntryAt(uint64_t global) const { return entries_[static_cast<size_t>(global - entryBase_)]; }
 
