@@ -8,35 +8,14 @@
 #include "engine_api/Engine.h"
 #include "support/AppTestSupport.h"
 #include "support/GameRunSupport.h"
+#include "support/TitleRunSupport.h"
 
 namespace consentflow {
 
 constexpr const char* kGerman = "LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8";
 constexpr const char* kAmerican = "LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8";
 
-struct TitleRun {
-    std::filesystem::path dir = apptest::TempDir();
-
-    gametest::GameReport Run(const std::string& env, const std::string& script, int frames) {
-        apptest::WriteFile(dir / "script.txt", script);
-        auto r =
-            apptest::RunSandbox(dir,
-                                "--headless --scene title --fixed-dt 0.016666667 --data-dir data --frames " +
-                                    std::to_string(frames) + " --script script.txt --report report.json",
-                                env);
-        gametest::GameReport rep;
-        rep.status = r.status;
-        rep.err = r.err;
-        rep.text = apptest::ReadFile(dir / "report.json");
-        return rep;
-    }
-    gametest::GameReport Read(const std::string& file) const {
-        gametest::GameReport rep;
-        rep.text = apptest::ReadFile(dir / file);
-        return rep;
-    }
-    std::filesystem::path File(const std::string& name) const { return dir / "data" / name; }
-};
+using titletest::TitleRun;
 
 bool Shows(const gametest::GameReport& r, const std::string& name) {
     return r.text.find("\"name\": \"" + name + "\"") != std::string::npos;
@@ -44,7 +23,7 @@ bool Shows(const gametest::GameReport& r, const std::string& name) {
 
 TEST(ConsentFlow, AskedOnceUnderAGermanLocaleAndAgainFromItsButton) {
     TitleRun run;
-    auto r = run.Run(kGerman, "3 report asked.json\n4 set ConsentToggle 0\n6 click ConsentClose\n", 12);
+    auto r = run.Run("3 report asked.json\n4 set ConsentToggle 0\n6 click ConsentClose\n", 12, kGerman);
     ASSERT_EQ(r.status, 0) << r.err;
     auto asked = run.Read("asked.json");
     for (const char* name : {"ConsentToggle", "ConsentClose", "ConsentLink4", "OpenGdpr"})
@@ -55,8 +34,8 @@ TEST(ConsentFlow, AskedOnceUnderAGermanLocaleAndAgainFromItsButton) {
     EXPECT_EQ(apptest::ReadFile(run.File(eng::kConsentFileName)), "Ads=no\n");
 
     // The next start does not ask; the button asks again, with the switch on.
-    r = run.Run(kGerman, "3 report quiet.json\n4 click OpenGdpr\n7 report again.json\n8 click ConsentClose\n",
-                14);
+    r = run.Run("3 report quiet.json\n4 click OpenGdpr\n7 report again.json\n8 click ConsentClose\n", 14,
+                kGerman);
     EXPECT_FALSE(Shows(run.Read("quiet.json"), "ConsentToggle"));
     EXPECT_TRUE(Shows(run.Read("again.json"), "ConsentToggle"));
     EXPECT_NE(r.err.find("Personalize on: Yes"), std::string::npos) << r.err;
@@ -78,7 +57,7 @@ TEST(ConsentFlow, NeverAskedWhereTheRulesDoNotApplyUnlessTheSettingSaysSo) {
             eng::Engine e(o);
             e.settings().SetInt(eng::kConsentRulesSetting, c.setting);
         }
-        auto r = run.Run(c.env, "", 5);
+        auto r = run.Run("", 5, c.env);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(Shows(r, "ConsentToggle"), c.asked) << c.env << " " << c.setting;
         EXPECT_EQ(Shows(r, "OpenGdpr"), c.asked) << c.env << " " << c.setting;
@@ -89,7 +68,7 @@ TEST(ConsentFlow, ADamagedAnswerFileAsksAgainAndIsWrittenWhole) {
     TitleRun run;
     std::filesystem::create_directories(run.File(""));
     apptest::WriteFile(run.File(eng::kConsentFileName), "Ads=y\x01\xff");
-    auto r = run.Run(kGerman, "3 report asked.json\n5 click ConsentClose\n", 8);
+    auto r = run.Run("3 report asked.json\n5 click ConsentClose\n", 8, kGerman);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(Shows(run.Read("asked.json"), "ConsentToggle"));
     EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;

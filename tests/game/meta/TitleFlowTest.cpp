@@ -9,39 +9,11 @@
 #include "engine_api/PageOpener.h"
 #include "support/AppTestSupport.h"
 #include "support/GameRunSupport.h"
+#include "support/TitleRunSupport.h"
 
 namespace {
 
-struct TitleRun {
-    std::filesystem::path dir = apptest::TempDir();
-    int status = -1;
-
-    /// Runs the title scene for `frames` frames with `script`; reports go to files in `dir`.
-    gametest::GameReport Run(const std::string& script, int frames) {
-        apptest::WriteFile(dir / "script.txt", script);
-        auto r =
-            apptest::RunSandbox(dir,
-                                "--headless --scene title --fixed-dt 0.016666667 --data-dir data "
-                                "--frames " +
-                                    std::to_string(frames) + " --script script.txt --report report.json");
-        gametest::GameReport rep;
-        rep.status = r.status;
-        rep.err = r.err;
-        rep.text = apptest::ReadFile(dir / "report.json");
-        return rep;
-    }
-    gametest::GameReport Read(const std::string& file) const {
-        gametest::GameReport rep;
-        rep.text = apptest::ReadFile(dir / file);
-        return rep;
-    }
-    void SetStartCount(int n) const {
-        eng::EngineOptions o;
-        o.dataDir = (dir / "data").string();
-        eng::Engine e(o);
-        e.settings().SetInt("STARTCOUNT", n);
-    }
-};
+using titletest::TitleRun;
 
 bool Shows(const gametest::GameReport& r, const std::string& name) {
     return r.text.find("\"name\": \"" + name + "\"") != std::string::npos;
