@@ -2,7 +2,6 @@
 // interface, and a picture that cannot be written brings the interface back and posts nothing.
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -11,23 +10,12 @@
 
 #include "support/AppTestSupport.h"
 #include "support/GameRunSupport.h"
+#include "support/PngImage.h"
 
 namespace sharetest {
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-};
-
-Png LoadPng(const std::filesystem::path& path) {
-    Png p;
-    int comp = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &comp, 4);
-    if (!data) return p;
-    p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-    stbi_image_free(data);
-    return p;
-}
+using Png = testsupport::PngImage;
+using testsupport::LoadPng;
 
 struct ShareRun {
     std::filesystem::path dir = apptest::TempDir();

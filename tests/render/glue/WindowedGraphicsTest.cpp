@@ -1,11 +1,10 @@
 // The graphics system on an offscreen window: scenes of scene objects drawn, batched and captured.
 
-#include <stb/stb_image.h>
-
 #include <memory>
 
 #include "engine_api/Textures.h"
 #include "render/glue/GlueFixture.h"
+#include "support/PngImage.h"
 
 namespace gluetest {
 namespace {
@@ -13,29 +12,8 @@ namespace {
 using eng::Color;
 using eng::Vector3;
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    /// Mean colour of the rows [y0, y1).
-    Color RowsMean(int y0, int y1) const {
-        double s[3] = {0, 0, 0};
-        for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < width; ++x)
-                for (int c = 0; c < 3; ++c) s[c] += rgba[(static_cast<size_t>(y) * width + x) * 4 + c];
-        double n = 255.0 * width * (y1 - y0);
-        return {static_cast<float>(s[0] / n), static_cast<float>(s[1] / n), static_cast<float>(s[2] / n)};
-    }
-};
-
-Png LoadPng(const std::string& path) {
-    Png p;
-    int comp = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &comp, 4);
-    if (!data) return p;
-    p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-    stbi_image_free(data);
-    return p;
-}
+using Png = testsupport::PngImage;
+using testsupport::LoadPng;
 
 class WindowedScene : public WindowedGraphics {
   protected:
