@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/game/FarGround.h"
 #include "content/samples/SampleStage.h"
 #include "content/title/ConsentContent.h"
 #include "content/title/TitleBackdrop.h"
@@ -70,14 +71,19 @@ eng::Texture PromotionPicture(eng::Color a, eng::Color b) {
     return t;
 }
 
+/// Edge length of the title's grass slab; its texture repeats once across it.
+constexpr float kTitleFloorSize = 60;
+
 void BuildBackdrop(eng::Engine& e, eng::SceneObject cam) {
     e.graphics().SetSky(eng::SkyKind::Day);
-    eng::SceneObject floor = eng::CreatePrimitive(
-        e, eng::PrimitiveType::Cube,
-        eng::MakeMaterial("TitleGrass", {0.62f, 0.8f, 0.55f, 1}, eng::ProceduralTexture("Grass")), "Floor");
+    eng::MaterialRef grass =
+        eng::MakeMaterial("TitleGrass", {0.62f, 0.8f, 0.55f, 1}, eng::ProceduralTexture("Grass"));
+    eng::SceneObject floor = eng::CreatePrimitive(e, eng::PrimitiveType::Cube, grass, "Floor");
     floor.SetTag("Floor");
-    floor.SetLocalScale({60, 1, 60});
+    floor.SetLocalScale({kTitleFloorSize, 1, kTitleFloorSize});
     floor.SetPosition({0, -0.5f, 0});
+    // The grass runs on into the haze instead of ending at a visible edge behind the pile.
+    BuildFarGround(e, kTitleFloorSize, {}, grass);
     eng::SceneObject sun = e.CreateObject("Sun");
     sun.SetRotation(eng::Quaternion::Euler(50, -35, 0));
     sun.AddComponent<eng::Light>();
