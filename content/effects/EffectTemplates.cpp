@@ -10,6 +10,7 @@
 #include "game/effects/Bullet.h"
 #include "game/effects/FireWorkController.h"
 #include "game/effects/Kaleidoscope.h"
+#include "game/effects/LightFade.h"
 #include "game/effects/ObjectRotater.h"
 #include "game/effects/ParticleController.h"
 #include "game/effects/SelfDestroy.h"
@@ -48,6 +49,8 @@ void RegisterBurst(eng::Engine& e) {
     light->intensity = 2;
     light->range = 25;
     light->shadows = false;
+    // The flash lights the ground and the smoke for a moment, not for as long as the stars fly.
+    root.AddComponent<game::LightFade>()->fadeSec = 0.8f;
     root.AddComponent<game::SelfDestroy>()->deathSec = 3;
 }
 

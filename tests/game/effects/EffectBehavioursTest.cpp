@@ -1,11 +1,12 @@
-// The small effect behaviours on a bare headless engine: timed removal, decaying drift, swinging,
-// the firework shell's burst, the particle grid and the kaleidoscope ring.
+// The small effect behaviours on a bare headless engine: timed removal and light fading, decaying drift,
+// swinging, the firework shell's burst, the particle grid and the kaleidoscope ring.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine_api/Engine.h"
+#include "engine_api/Graphics.h"
 #include "engine_api/ParticleSystem.h"
 #include "game/effects/AutoDestroy.h"
 #include "game/effects/AutoMove.h"
@@ -13,6 +14,7 @@
 #include "game/effects/Bullet.h"
 #include "game/effects/DetachParent.h"
 #include "game/effects/Kaleidoscope.h"
+#include "game/effects/LightFade.h"
 #include "game/effects/ParticleController.h"
 #include "game/effects/SelfDestroy.h"
 #include "support/Fixture.h"
@@ -27,12 +29,23 @@ TEST(EffectBehaviours, TimedRemovalHappensOnTheFirstFramePastItsTime) {
     a.AddComponent<game::AutoDestroy>()->destroyTime = 0.5f;
     auto s = e.CreateObject("self");
     s.AddComponent<game::SelfDestroy>()->deathSec = 0.5f;
-    Frames(e, 29);  // just before 0.5 s
+    auto flash = e.CreateObject("flash");
+    auto light = flash.AddComponent<eng::Light>();
+    light->type = eng::LightType::Point;
+    light->intensity = 2;
+    flash.AddComponent<game::LightFade>()->fadeSec = 0.5f;
+    Frames(e, 15);
+    EXPECT_GT(light->intensity, 0.3f);
+    EXPECT_LT(light->intensity, 1.0f) << "dims quickly after the bang";
+    Frames(e, 14);  // just before 0.5 s
     EXPECT_TRUE(a);
     EXPECT_TRUE(s);
+    EXPECT_TRUE(light->enabled());
     Frames(e, 3);
     EXPECT_FALSE(a);
     EXPECT_FALSE(s);
+    EXPECT_FALSE(light->enabled()) << "out once faded, not left on at zero";
+    EXPECT_EQ(light->intensity, 0);
 }
 
 TEST(EffectBehaviours, AutoMoveSlowsExponentiallyAndWaveMoveReturnsEveryHalfWave) {
