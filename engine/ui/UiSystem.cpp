@@ -1,5 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
+#include "engine/core/EngineAccess.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/WidgetActions.h"
 #include "engine_api/Engine.h"
@@ -19,14 +23,34 @@ bool IsPressable(SceneObject o) {
 }  // namespace
 
 const std::vector<SceneObject>& UiSystem::Canvases() {
-    // Rescanned once per frame and whenever objects were created or destroyed; activation is checked
-    // at layout time, so canvases that are switched on later are still in the list.
-    long long key = engine_.time().frameCount() * 1000003LL + static_cast<long long>(engine_.objectCount());
-    if (key == canvasesFrame_) return canvases_;
-    canvasesFrame_ = key;
+    // The canvas components are found by type once per change of the component table (a slot taken
+    // or freed); every frame only those few are checked for being live, visible to the running scene
+    // and not nested in another canvas (parents and activation change without touching the table).
+    const ObjectStore& store = EngineAccess::Store(engine_);
+    if (store.componentChanges != scannedChanges_) {
+        scannedChanges_ = store.componentChanges;
+        canvasSlots_.clear();
+        for (uint32_t i = 0; i < store.components.SlotCount(); ++i) {
+            const ComponentRecord& cr = store.components[i];
+            if (cr.ptr && dynamic_cast<Canvas*>(cr.ptr.get()))
+                canvasSlots_.emplace_back(i, store.ComponentGeneration(i));
+        }
+    }
+    std::vector<uint32_t> owners;
+    for (auto [index, generation] : canvasSlots_) {
+        const ComponentRecord* cr = store.components.Get({index, generation});
+        if (!cr || !cr->ptr || !store.objects.IsLive(cr->object)) continue;
+        const ObjectRecord& r = store.objects[cr->object];
+        if (r.isTemplate || r.destroying || !store.VisibleNow(r)) continue;
+        owners.push_back(cr->object);
+    }
+    // In object order, as a scan of the objects would list them (canvases of one sorting order draw
+    // in that order).
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
     canvases_.clear();
-    for (SceneObject o : engine_.AllObjects()) {
-        if (!o.GetComponent<Canvas>()) continue;
+    for (uint32_t i : owners) {
+        SceneObject o(&engine_, i, store.ObjectGeneration(i));
         SceneObject p = o.parent();
         if (p && p.GetComponentInParent<Canvas>()) continue;  // nested: laid out with its root
         canvases_.push_back(o);

@@ -58,7 +58,10 @@ class UiSystem final : public EngineSystem, public Ui, public Gui {
     /// Laid out afresh for queries from game code, so callbacks never see the frame layout change.
     UiLayout queryLayout_;
     std::vector<SceneObject> canvases_;
-    long long canvasesFrame_ = -1;
+    /// Component slots (index, generation) holding a Canvas, found at component-table change
+    /// `scannedChanges_`.
+    std::vector<std::pair<uint32_t, uint32_t>> canvasSlots_;
+    uint64_t scannedChanges_ = ~uint64_t{0};
     PointerRouter router_;
     std::vector<GuiCommand> gui_;
     TextureHandles textureHandles_;

@@ -1,5 +1,6 @@
 // Anchored layout and pointer hit testing.
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/ui/UiFixture.h"
@@ -137,6 +138,23 @@ TEST_F(HitTest, HitTestRunsInTheFrameAndBetweenFrames) {
     SceneObject late = MakeCanvas("Late");
     MakeButton("LateButton", late, {640, 650});
     EXPECT_TRUE(ui.IsPointerOverUI(Screen({640, 650}))) << "a canvas created between frames";
+
+    // The list of canvases is kept between changes of the component table; moving a canvas in or out
+    // of another, or removing its Canvas, must still count at once.
+    Frame();
+    auto lateRect = late.GetComponent<RectTransform>();
+    lateRect->anchorMin = {0, 0}, lateRect->anchorMax = {1, 1}, lateRect->sizeDelta = {0, 0};
+    late.SetParent(canvas);
+    Frame();
+    auto hits = ui.RaycastAll(Screen({640, 650}));
+    EXPECT_EQ(std::count(hits.begin(), hits.end(), engine.Find("LateButton")), 1)
+        << "a nested canvas is laid out once, with its root";
+    late.SetParent(SceneObject{});
+    Frame();
+    EXPECT_TRUE(ui.IsPointerOverUI(Screen({640, 650}))) << "taken out again, it is a root of its own";
+    engine.Destroy(late.GetComponent<Canvas>().get());
+    Frame();
+    EXPECT_FALSE(ui.IsPointerOverUI(Screen({640, 650}))) << "without its Canvas it is laid out nowhere";
 }
 
 }  // namespace
