@@ -3,6 +3,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/demo/DemoFlyCamera.h"
 #include "content/demo/UiDemo.h"
+#include "content/game/FarGround.h"
 #include "engine_api/Audio.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
@@ -26,13 +27,15 @@ eng::SceneObject Shape(eng::Engine& e, eng::PrimitiveType type, const eng::Mater
 
 void BuildDemoScene(eng::Engine& e) {
     e.graphics().SetSky(eng::SkyKind::Day);
-    eng::SceneObject floor = eng::CreatePrimitive(
-        e, eng::PrimitiveType::Cube,
-        eng::MakeMaterial("Grass", {0.62f, 0.8f, 0.55f, 1}, eng::ProceduralTexture("Grass")));
+    constexpr float kFloorSize = 60;  // the grass texture repeats once across it
+    eng::MaterialRef grass =
+        eng::MakeMaterial("Grass", {0.62f, 0.8f, 0.55f, 1}, eng::ProceduralTexture("Grass"));
+    eng::SceneObject floor = eng::CreatePrimitive(e, eng::PrimitiveType::Cube, grass);
     floor.SetName("Floor");
     floor.SetTag("Floor");
-    floor.SetLocalScale({60, 1, 60});
+    floor.SetLocalScale({kFloorSize, 1, kFloorSize});
     floor.SetPosition({0, -0.5f, 0});
+    BuildFarGround(e, kFloorSize, {}, grass);  // runs on into the haze instead of ending at an edge
 
     eng::SceneObject sun = e.CreateObject("Sun");
     sun.SetRotation(eng::Quaternion::Euler(48, -35, 0));

@@ -1,6 +1,7 @@
 #include "content/samples/SampleStage.h"
 
 #include "content/demo/DemoFlyCamera.h"
+#include "content/game/FarGround.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
 #include "engine_api/Physics.h"
@@ -65,15 +66,20 @@ eng::Texture BlockFace(eng::Engine& e) {
 
 }  // namespace
 
+/// Edge length of a sample's grass slab; its texture repeats once across it.
+constexpr float kSampleFloorSize = 80;
+
 eng::SceneObject BuildSampleStage(eng::Engine& e, const std::string& title, const std::string& blurb,
                                   eng::Vector3 cameraAt, eng::Vector3 lookAt, bool joysticks) {
     e.graphics().SetSky(eng::SkyKind::Day);
-    eng::SceneObject floor = eng::CreatePrimitive(
-        e, eng::PrimitiveType::Cube,
-        eng::MakeMaterial("SampleGrass", {0.62f, 0.8f, 0.55f, 1}, eng::ProceduralTexture("Grass")), "Floor");
+    eng::MaterialRef grass =
+        eng::MakeMaterial("SampleGrass", {0.62f, 0.8f, 0.55f, 1}, eng::ProceduralTexture("Grass"));
+    eng::SceneObject floor = eng::CreatePrimitive(e, eng::PrimitiveType::Cube, grass, "Floor");
     floor.SetTag("Floor");
-    floor.SetLocalScale({80, 1, 80});
+    floor.SetLocalScale({kSampleFloorSize, 1, kSampleFloorSize});
     floor.SetPosition({0, -0.5f, 0});
+    // The grass runs on into the haze instead of ending at a visible edge.
+    BuildFarGround(e, kSampleFloorSize, {}, grass);
 
     eng::SceneObject sun = e.CreateObject("Sun");
     sun.SetRotation(eng::Quaternion::Euler(50, -35, 0));

@@ -67,6 +67,9 @@ void BuildIntroScene(eng::Engine& e) {
     eng::SceneObject intro = e.CreateObject("Intro");
     auto component = intro.AddComponent<game::Intro>();
     component->LoadPanel = loadPanel;
+    component->emptyHint = MakeLabel(e, loadPanel, "NoSavedGames",
+                                     "No saved games yet.\nPress NEW GAME, build something and SAVE it.",
+                                     {{0.5f, 0.5f}, {0, 0}, {560, 120}}, 30);
     eng::Ref<game::Intro> ref = component;
     MakeButton(e, canvas, "NewGame", "NEW GAME", {{0.5f, 0}, {0, 30}, {300, 70}}, [ref] {
         if (auto* i = ref.get()) i->StartNewGame();

@@ -28,6 +28,7 @@ void Intro::ShowSavedGames() {
     }
     list->SetTexts(std::make_shared<StringList>(store->SavedGames()));
     list->Fill();
+    if (emptyHint) emptyHint.SetActive(list->texts().empty());
     for (int i = 0; i < container.childCount(); ++i) {
         eng::SceneObject row = container.GetChild(i);
         if (eng::SceneObject button = row.FindChild(deleteButtonName)) button.SetName("Delete " + row.name());

@@ -20,6 +20,8 @@ class Intro : public eng::ComponentT<Intro> {
     eng::SceneObject deleteConfirm;
     /// Its question label.
     eng::Ref<eng::Text> deleteText;
+    /// Shown while there is no saved game to list (tells the player how to make one); may be none.
+    eng::SceneObject emptyHint;
     /// Name of the delete button inside each row; Fill renames it to "Delete " + the row's name.
     std::string deleteButtonName = "DeleteButton";
 

@@ -166,6 +166,7 @@ TEST_F(Panels, LoadScreenListsSavedGamesAndPressingOneLoadsIt) {
         EXPECT_EQ(row.FindChild("Text").GetComponent<eng::Text>()->text, row.name());
     }
     EXPECT_EQ(names, (std::set<std::string>{"MySave", "Other"}));
+    EXPECT_FALSE(e().Find("NoSavedGames").activeInHierarchy()) << "no empty-list hint over rows";
     float rowHeight =
         e().FindTemplate(content::kSavedGameRowTemplate).GetComponent<eng::RectTransform>()->sizeDelta.y;
     EXPECT_FLOAT_EQ(scroll.GetComponent<eng::RectTransform>()->sizeDelta.y, 2 * rowHeight);
@@ -175,6 +176,18 @@ TEST_F(Panels, LoadScreenListsSavedGamesAndPressingOneLoadsIt) {
     RunUntilLoaded();
     EXPECT_EQ(e().scenes().activeSceneName(), "game");
     EXPECT_EQ(Crafts().size(), 2u);
+}
+
+TEST_F(Panels, AnEmptyLoadScreenSaysHowToMakeASave) {
+    content::RegisterIntroTemplates(e());
+    e().scenes().AddScene("Intro", content::BuildIntroScene);
+    e().scenes().LoadScene("Intro");
+    RunUntilLoaded();
+    e().RunFrame();
+    EXPECT_EQ(e().Find("LoadList").FindChild("ScrollPanel").childCount(), 0);
+    eng::SceneObject hint = e().Find("NoSavedGames");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint.activeInHierarchy());
 }
 
 // A real downward ray onto the scene at (x, z).
