@@ -44,6 +44,10 @@ class PooledObject : public ComponentT<PooledObject> {
     Ref<ShotPool> pool;
     SceneObject source;
     bool idle = false;
+    /// The object that fired this use of the copy (a turret's controller object), or none. A shot leaves
+    /// the colliders of this object and its children alone, so a turret never hits itself. Cleared when
+    /// the copy is handed back.
+    SceneObject firedBy;
 };
 
 /// Hands its object back to its pool `lifeTime` game seconds after each activation (flashes, sparks).

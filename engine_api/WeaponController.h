@@ -82,6 +82,8 @@ class WeaponController : public ComponentT<WeaponController> {
     void StartContinuous(const WeaponSpec& w);
     void EndContinuous();
     SceneObject NextMuzzle();
+    /// Tells a shot just spawned which turret fired it (its hits skip this turret's colliders).
+    void MarkFiredBy(SceneObject shot);
     int type_ = 0;
     bool firing_ = false;
     float cooldown_ = 0;

@@ -3,6 +3,7 @@
 #include "engine_api/Engine.h"
 #include "engine_api/ShotPool.h"
 #include "engine_api/WeaponVisuals.h"
+#include "game/destruction/ShotRay.h"
 #include "game/destruction/ShotRules.h"
 #include "game/destruction/TurretWeapons.h"
 
@@ -22,7 +23,8 @@ void TurretBeam::Cast() {
     eng::SceneObject self = gameObject();
     eng::Vector3 forward = self.forward();
     ++casts_;
-    isHit = e.physics().Raycast({self.position(), forward}, hit, maxBeamLength, layerMask, false);
+    isHit = ShotRay::Cast(e.physics(), {self.position(), forward}, hit, maxBeamLength, layerMask,
+                          ShotRay::Shooter(self));
     beamLength_ = isHit ? hit.distance : maxBeamLength;
     if (auto line = self.GetComponent<eng::BeamLine>()) {
         line->length = beamLength_;

@@ -2,6 +2,7 @@
 
 #include "engine_api/Engine.h"
 #include "engine_api/WeaponVisuals.h"
+#include "game/destruction/ShotRay.h"
 #include "game/destruction/ShotRules.h"
 
 namespace game {
@@ -18,7 +19,8 @@ void TurretLightning::Update() {
     eng::SceneObject self = gameObject();
     eng::Vector3 forward = self.forward();
     ++casts_;
-    isHit = engine().physics().Raycast({self.position(), forward}, hit, maxLength, layerMask, false);
+    isHit = ShotRay::Cast(engine().physics(), {self.position(), forward}, hit, maxLength, layerMask,
+                          ShotRay::Shooter(self));
     length_ = isHit ? hit.distance : maxLength;
     if (auto arc = self.GetComponent<eng::LightningArc>()) {
         arc->length = length_;

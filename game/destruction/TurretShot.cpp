@@ -2,6 +2,7 @@
 
 #include "engine_api/Engine.h"
 #include "engine_api/ShotPool.h"
+#include "game/destruction/ShotRay.h"
 #include "game/destruction/ShotRules.h"
 #include "game/destruction/TurretWeapons.h"
 
@@ -63,7 +64,8 @@ void TurretShot::Update() {
         eng::Vector3 step = self.forward() * (dt * velocity);
         eng::RaycastHit h;
         float reach = RaycastAdvance * step.Magnitude();
-        if (reach > 0 && e.physics().Raycast({self.position(), self.forward()}, h, reach, layerMask, false)) {
+        if (reach > 0 && ShotRay::Cast(e.physics(), {self.position(), self.forward()}, h, reach, layerMask,
+                                       ShotRay::Shooter(self))) {
             isHit = true;
             hitPoint = h;
             if (DelayDespawn) timer = 0;

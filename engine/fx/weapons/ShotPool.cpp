@@ -63,6 +63,7 @@ void ShotPool::Despawn(Engine& e, SceneObject obj) {
     }
     if (mark->idle) return;
     mark->idle = true;
+    mark->firedBy = {};
     obj.SetActive(false);
     obj.SetParent({});
     mark->pool->TakeBack(obj, mark->source);

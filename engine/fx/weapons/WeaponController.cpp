@@ -47,6 +47,10 @@ ShotPool& WeaponController::Pool() {
     return *pool_;
 }
 
+void WeaponController::MarkFiredBy(SceneObject shot) {
+    if (auto mark = shot.GetComponent<PooledObject>()) mark->firedBy = gameObject();
+}
+
 SceneObject WeaponController::NextMuzzle() {
     if (muzzles.empty()) return gameObject();
     SceneObject m = muzzles[nextMuzzle_ % muzzles.size()];
@@ -64,6 +68,7 @@ void WeaponController::Shoot(const WeaponSpec& w) {
         rot = rot * Quaternion::Euler(j.x, j.y, 0);
     }
     SceneObject shot = pool.Spawn(w.shot, muzzle.position(), rot, w.attach ? muzzle : SceneObject{});
+    MarkFiredBy(shot);
     if (auto homing = shot.GetComponent<Homing>(); homing && rig && rig->hasTarget()) {
         homing->target = rig->target();
         homing->hasTarget = true;
@@ -79,6 +84,7 @@ void WeaponController::Shoot(const WeaponSpec& w) {
 void WeaponController::StartContinuous(const WeaponSpec& w) {
     SceneObject muzzle = NextMuzzle();
     continuous_ = Pool().Spawn(w.shot, muzzle.position(), muzzle.rotation(), muzzle);
+    MarkFiredBy(continuous_);
     continuousType_ = type_;
     if (auto ps = continuous_.GetComponent<ParticleSystem>()) ps->Play();
     if (auto audio = gameObject().GetComponent<AudioSource>(); audio && w.sound) {

@@ -259,4 +259,59 @@ TEST_F(TurretTest, ShotsOutliveTheirTurretAndLeaveObjectsDestroyedTheSameFrameAl
     EXPECT_EQ(game::createCube::materialCounter, counted - 1);
 }
 
+TEST_F(TurretTest, ATurretsOwnShotsNeverMoveItAndARowFiringForwardStaysPut) {
+    // One turret per case, far apart, firing at points on or just by itself: its own head (where the
+    // camera ray lands when the pointer is over the turret), just in front of its box, steeply below
+    // beside it. A homing rocket turned back at the head hit its own turret before.
+    struct Case {
+        int weapon;
+        Vector3 aim;  // relative to the turret
+    };
+    const Case cases[] = {{game::kSeeker, {0, 1.45f, 0}}, {game::kSeeker, {0, 0, 0.9f}},
+                          {game::kVulcan, {0, 1.45f, 0}}, {game::kPlasma, {0.8f, 0, 0}},
+                          {game::kHeat, {0, 0.7f, 0.8f}}, {game::kLightning, {0, 1.45f, 0}},
+                          {game::kSologun, {0, 0, -0.9f}}};
+    std::vector<SceneObject> turrets;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        turrets.push_back(e().Instantiate(content::templates::kTurret,
+                                          {-60.0f + 20.0f * static_cast<float>(i), 0.05f, 30},
+                                          Quaternion::Identity()));
+    run.Frames(30);
+    std::vector<Vector3> placed;
+    for (size_t i = 0; i < turrets.size(); ++i) {
+        placed.push_back(turrets[i].position());
+        turrets[i].GetComponent<eng::TurretRig>()->SetTarget(placed[i] + cases[i].aim);
+        turrets[i].GetComponent<eng::WeaponController>()->SetWeaponType(cases[i].weapon);
+    }
+    run.Frames(30);  // aimed
+    for (SceneObject t : turrets) t.GetComponent<eng::WeaponController>()->Fire();
+    run.Frames(180);
+    for (size_t i = 0; i < turrets.size(); ++i) {
+        EXPECT_GT(turrets[i].GetComponent<eng::WeaponController>()->shotsFired(), 0) << i;
+        EXPECT_LT(Vector3::Distance(turrets[i].position(), placed[i]), 0.02f)
+            << game::TurretWeaponNames()[static_cast<size_t>(cases[i].weapon)] << ", case " << i;
+    }
+    for (SceneObject t : turrets) t.GetComponent<eng::WeaponController>()->RemoveTurret();
+
+    // A row placed by the player's taps, a turret width and a half apart, firing forward at a far
+    // point and at the floor just ahead: no turret hits a neighbour.
+    run.Click("ModeTurret");
+    for (float x : {300.0f, 410.0f, 520.0f, 630.0f, 740.0f, 850.0f}) run.Tap({x, 560});
+    run.Frames(30);
+    std::vector<SceneObject> row = manager().Turrets();
+    ASSERT_EQ(row.size(), 6u);
+    placed.clear();
+    for (SceneObject t : row) placed.push_back(t.position());
+    EXPECT_GT(placed[1].x - placed[0].x, 2.0f);
+    run.Click("FireOn");
+    for (float y : {330.0f, 490.0f}) {
+        run.Down({640, y});
+        run.Frames(90);
+        run.Up();
+        run.Frames(1);
+    }
+    for (size_t i = 0; i < row.size(); ++i)
+        EXPECT_LT(Vector3::Distance(row[i].position(), placed[i]), 0.02f) << "turret " << i << " of the row";
+}
+
 }  // namespace
