@@ -17,6 +17,7 @@ struct RenderSettings {
 struct RenderStats {
     int drawCalls = 0;        ///< every glDraw* call of the frame, all passes
     int shadowDrawCalls = 0;  ///< of which in the shadow pass
+    int shadowCasters = 0;    ///< instances drawn into the shadow map (0 when it was kept)
     int batches = 0;          ///< mesh+material groups in the main pass
     int instances = 0;        ///< instances drawn in the main pass
     long long triangles = 0;  ///< triangles submitted in the main pass

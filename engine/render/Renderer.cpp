@@ -70,10 +70,13 @@ struct Frustum {
 
 // Instances of one mesh+material pair collected for this frame.
 struct Batch {
+    uint64_t key = 0;  // the mesh and material slot indices
     MeshRecord* mesh = nullptr;
     Material* material = nullptr;
     std::vector<uint32_t> visible;               // indices into the render list, camera-culled
     std::vector<uint32_t> casters;               // light-culled
+    std::vector<glm::vec4> casterSpheres;        // the casters' bounds: light view centre, radius
+    std::vector<uint32_t> shadowDraw;            // the casters drawn into the shadow map this frame
     size_t visibleOffset = 0, casterOffset = 0;  // in instances, into the instance buffer
     float sortDistance = 0;
     float maxRadius = 0;  // largest world bounding radius among the members
@@ -119,9 +122,9 @@ struct Renderer::Impl {
     std::vector<gfx::SpriteVertex> spriteData;
     std::vector<uint32_t> order;
     std::vector<uint32_t> pointOrder;
-    // What the shadow map holds: light matrix, map size and every caster's mesh, sidedness and
-    // transform. A frame whose casters and light volume match it keeps the map as it is.
-    std::vector<float> shadowKey, nextShadowKey;
+    // What the shadow map holds, so that a frame redraws only the texels of casters that moved.
+    gfx::ShadowMapChanges shadowChanges;
+    std::vector<gfx::ShadowCasterSet> casterSets;
 
     ~Impl() {
         meshes.ForEach([](SlotId, MeshRecord& m) {
@@ -162,6 +165,8 @@ struct Renderer::Impl {
         for (Batch& b : batches) {
             b.visible.clear();
             b.casters.clear();
+            b.casterSpheres.clear();
+            b.shadowDraw.clear();
         }
         batchIndex.clear();
         size_t used = 0;
@@ -177,6 +182,7 @@ struct Renderer::Impl {
             auto [it, inserted] = batchIndex.try_emplace(key, static_cast<uint32_t>(used));
             if (inserted) {
                 if (batches.size() <= used) batches.emplace_back();
+                batches[used].key = key;
                 batches[used].mesh = mesh;
                 batches[used].material = mat;
                 batches[used].maxRadius = 0;
@@ -195,8 +201,10 @@ struct Renderer::Impl {
             b.maxRadius = std::max(b.maxRadius, r);
             if (view.Sphere(c, r)) b.visible.push_back(i);
             if (light && mat->castShadows && !mat->transparent && light->Sphere(c, r)) {
+                glm::vec3 lc = glm::vec3(lightView * glm::vec4(c, 1.0f));
                 b.casters.push_back(i);
-                casterBounds.Add(lightView, c, r);
+                b.casterSpheres.emplace_back(lc, r);
+                casterBounds.AddInLightView(lc, r);
             }
         }
         batches.resize(used);
@@ -232,8 +240,8 @@ struct Renderer::Impl {
             for (uint32_t i : b.visible) WriteInstance(list.instances[i]);
             count += b.visible.size();
             b.casterOffset = count;
-            for (uint32_t i : b.casters) WriteInstance(list.instances[i]);
-            count += b.casters.size();
+            for (uint32_t i : b.shadowDraw) WriteInstance(list.instances[i]);
+            count += b.shadowDraw.size();
         }
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         size_t bytes = instanceData.size() * sizeof(float);
@@ -247,38 +255,55 @@ struct Renderer::Impl {
         if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData.data());
     }
 
-    // True when the shadow map already holds these casters seen from this light volume (a scene at
-    // rest under a still light), so the shadow pass can be skipped.
-    bool ShadowMapCurrent(const RenderList& list, const glm::mat4& lightVP) {
-        std::vector<float>& key = nextShadowKey;
-        key.clear();
-        const float* vp = glm::value_ptr(lightVP);
-        key.insert(key.end(), vp, vp + 16);
-        key.push_back(static_cast<float>(shadowMap.Size()));
+    // Decides what of the shadow map this frame redraws and fills each batch's shadowDraw with the
+    // casters to draw: none when no caster moved, those overlapping `region` when some did (the
+    // texels where the moved ones were and are), all of them when `whole` (the light volume or the
+    // map changed). Returns false when the map is kept as it is.
+    bool PlanShadowPass(const RenderList& list, const gfx::ShadowVolume& fitted, const glm::mat4& lookupVP,
+                        bool& whole, gfx::TexelRect& region) {
+        size_t sets = 0;
         for (const Batch& b : batches) {
             if (b.casters.empty()) continue;
-            // The mesh's slot id (with its generation) names it for good; its bits go in as they are.
-            uint64_t mesh = list.instances[b.casters.front()].mesh.value;
-            float bits[2];
-            std::memcpy(bits, &mesh, sizeof(bits));
-            key.insert(key.end(), bits, bits + 2);
-            key.push_back(b.material->doubleSided ? 1.0f : 0.0f);
-            key.push_back(static_cast<float>(b.casters.size()));
-            for (uint32_t i : b.casters) {
-                const float* m = &list.instances[i].model.m[0][0];
-                key.insert(key.end(), m, m + 16);
+            if (casterSets.size() <= sets) casterSets.emplace_back();
+            gfx::ShadowCasterSet& set = casterSets[sets++];
+            set.batch = b.key;
+            set.mesh = list.instances[b.casters.front()].mesh.value;
+            set.doubleSided = b.material->doubleSided;
+            set.casters.resize(b.casters.size());
+            for (size_t k = 0; k < b.casters.size(); ++k) {
+                set.casters[k].model = list.instances[b.casters[k]].model;
+                const glm::vec4& sphere = b.casterSpheres[k];
+                set.casters[k].rect = fitted.Footprint(glm::vec3(sphere), sphere.w);
             }
         }
-        bool same = key.size() == shadowKey.size() &&
-                    std::memcmp(key.data(), shadowKey.data(), key.size() * sizeof(float)) == 0;
-        std::swap(shadowKey, nextShadowKey);
-        return same;
+        casterSets.resize(sets);
+        float key[17];
+        std::memcpy(key, glm::value_ptr(lookupVP), 16 * sizeof(float));
+        key[16] = static_cast<float>(shadowMap.Size());
+        region = shadowChanges.Compare(casterSets, key, whole);
+        if (!whole && region.Empty()) return false;
+        const std::vector<gfx::ShadowCasterSet>& held = shadowChanges.Held();
+        size_t k = 0;
+        for (Batch& b : batches) {
+            if (b.casters.empty()) continue;
+            const gfx::ShadowCasterSet& set = held[k++];
+            if (whole) {
+                b.shadowDraw = b.casters;
+                continue;
+            }
+            for (size_t c = 0; c < b.casters.size(); ++c)
+                if (set.casters[c].rect.Overlaps(region)) b.shadowDraw.push_back(b.casters[c]);
+        }
+        return true;
     }
 
-    // Draws the casters into the map's corner square of `texels` (the rest of the map is cleared).
-    void ShadowPass(const glm::mat4& lightVP, int texels) {
-        shadowMap.BeginPass();
-        glViewport(0, 0, texels, texels);
+    // Draws the planned casters into the map's corner square of `texels`: the whole map cleared
+    // first, or only `region` of it.
+    void ShadowPass(const glm::mat4& lightVP, int texels, bool whole, const gfx::TexelRect& region) {
+        if (whole)
+            shadowMap.BeginPass(texels);
+        else
+            shadowMap.BeginPartialPass(texels, region);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
@@ -292,7 +317,7 @@ struct Renderer::Impl {
         shadow.Use();
         glUniformMatrix4fv(shadow.Location("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
         for (Batch& b : batches) {
-            if (b.casters.empty()) continue;
+            if (b.shadowDraw.empty()) continue;
             // Closed meshes only need their light-facing side in the map; open ones need both.
             if (b.material->doubleSided)
                 glDisable(GL_CULL_FACE);
@@ -300,8 +325,10 @@ struct Renderer::Impl {
                 glEnable(GL_CULL_FACE);
             glBindVertexArray(b.mesh->vao);
             BindInstances(b.casterOffset);
-            Draw(GL_TRIANGLES, b.mesh->indexCount, static_cast<GLsizei>(b.casters.size()), true);
+            Draw(GL_TRIANGLES, b.mesh->indexCount, static_cast<GLsizei>(b.shadowDraw.size()), true);
+            stats.shadowCasters += static_cast<int>(b.shadowDraw.size());
         }
+        shadowMap.EndPass();
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
@@ -696,7 +723,7 @@ void Renderer::SetSettings(const RenderSettings& s) {
     }
     impl_->settings = c;
     impl_->shadowMap.Resize(c.shadowResolution);
-    impl_->shadowKey.clear();  // a new map starts empty
+    impl_->shadowChanges.Reset();  // a new map starts empty
 }
 
 const RenderSettings& Renderer::Settings() const {
@@ -723,12 +750,15 @@ void Renderer::Render(const RenderList& list) {
     r.CollectBatches(list, viewFrustum, shadowsOn ? &lightFrustum : nullptr, shadowVolume.view, casters);
     glm::mat4 lookupVP(1.0f);
     int shadowTexels = 0;
+    bool shadowPass = false, wholeMap = false;
+    gfx::TexelRect shadowRegion;
     if (shadowsOn) {
         gfx::ShadowVolume fitted =
             gfx::FitShadowVolume(shadowVolume, casters, r.shadowMap.Size(), texelWorld);
         lightVP = fitted.ViewProjection();
         lookupVP = fitted.LookupMatrix(r.shadowMap.Size());
         shadowTexels = fitted.texels;
+        shadowPass = r.PlanShadowPass(list, fitted, lookupVP, wholeMap, shadowRegion);
     }
     r.UploadInstances(list, cam.position);
 
@@ -736,7 +766,7 @@ void Renderer::Render(const RenderList& list) {
         Vector3 sun = (-list.light.direction).Normalized();
         r.stats.drawCalls += r.sky.Update(list.sky, sun.SqrMagnitude() > 0 ? sun : Vector3::Up());
     }
-    if (shadowsOn && !r.ShadowMapCurrent(list, lookupVP)) r.ShadowPass(lightVP, shadowTexels);
+    if (shadowPass) r.ShadowPass(lightVP, shadowTexels, wholeMap, shadowRegion);
 
     const RenderSettings& s = r.settings;
     int sceneW = std::max(1, static_cast<int>(std::lround(outW * s.renderScale)));

@@ -92,6 +92,52 @@ TEST_F(LightingTest, TheShadowMapIsKeptWhileAtRestAndRedrawnWhenACasterMoves) {
         << "the shadow followed";
 }
 
+TEST_F(LightingTest, AMovedCasterRedrawsOnlyItsPartOfTheMapAndLeavesNoStaleShadow) {
+    // Two rows of five raised boxes; the light throws each shadow 1.8 units towards +z.
+    list.light.direction = Vector3{0.0f, -1.0f, 0.6f}.Normalized();
+    auto at = [](float x, float z) { return Matrix4x4::TRS({x, 3, z}, Quaternion::Identity(), {2, 1, 2}); };
+    for (float z : {0.0f, 6.0f})
+        for (float x : {-8.0f, -4.0f, 0.0f, 4.0f, 8.0f})
+            list.instances.push_back({box, solid, at(x, z), Color::White(), Color::Clear()});
+    const size_t middle = 3;  // the floor, then the box at x = 0 of the first row
+    struct Step {
+        const char* what;
+        void (*change)(RenderList&, size_t);
+    };
+    const Step steps[] = {
+        {"moved sideways", [](RenderList& l, size_t i) { l.instances[i].model.m[3][0] = 2.0f; }},
+        {"moved back", [](RenderList& l, size_t i) { l.instances[i].model.m[3][0] = 0.0f; }},
+        {"removed", [](RenderList& l, size_t i) { l.instances.erase(l.instances.begin() + i); }},
+        {"added again",
+         [](RenderList& l, size_t i) {
+             l.instances.insert(l.instances.begin() + i, l.instances[i]);
+             l.instances[i].model.m[3][0] = 0.0f;
+         }},
+    };
+    for (bool soft : {false, true}) {
+        RenderSettings s;
+        s.shadowResolution = soft ? 2048 : 1024;
+        s.softShadows = soft;
+        renderer->SetSettings(s);
+        Draw();
+        for (const Step& step : steps) {
+            step.change(list, middle);
+            ImageData updated = Draw();
+            const RenderStats stats = renderer->Stats();
+            renderer->SetSettings(s);  // forgets the map: the next frame draws it whole
+            ImageData whole = Draw();
+            EXPECT_LT(stats.shadowCasters, renderer->Stats().shadowCasters) << step.what << ": only a part";
+            ASSERT_EQ(updated.pixels.size(), whole.pixels.size());
+            EXPECT_TRUE(updated.pixels == whole.pixels)
+                << step.what << ": the same picture as a whole redraw";
+            if (step.change == steps[0].change) {
+                EXPECT_GT(Brightness(updated, {-0.6f, 0, 1.8f}), Brightness(updated, {2.6f, 0, 1.8f}) + 0.1f)
+                    << "the old shadow went, the new one is there";
+            }
+        }
+    }
+}
+
 TEST_F(LightingTest, PointLightBrightensItsSurroundingsOnlyWithinItsRange) {
     list.light.intensity = 0.05f;
     list.ambient.intensity = 0.1f;

@@ -48,10 +48,26 @@ bool ShadowMap::Resize(int size) {
     return true;
 }
 
-void ShadowMap::BeginPass() const {
+void ShadowMap::BeginPass(int texels) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size_, size_);
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glViewport(0, 0, texels, texels);
+}
+
+void ShadowMap::BeginPartialPass(int texels, const TexelRect& region) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, texels, texels);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::EndPass() const {
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace eng::gfx

@@ -1,6 +1,8 @@
 #pragma once
 // Internal: a depth texture with hardware comparison, rendered from the directional light.
 
+#include "engine/render/gfx/ShadowMapChanges.h"
+
 namespace eng::gfx {
 
 /// Owns the shadow depth texture and its framebuffer. Requires a current GL context.
@@ -14,8 +16,14 @@ class ShadowMap {
     /// (Re)creates the map at `size` x `size`; size 0 releases it. Returns false (and logs) when the
     /// framebuffer is incomplete, leaving the map released.
     bool Resize(int size);
-    /// Binds the framebuffer and viewport and clears depth.
-    void BeginPass() const;
+    /// Binds the framebuffer, clears the whole map and sets the viewport to its corner square of
+    /// `texels`.
+    void BeginPass(int texels) const;
+    /// Binds the framebuffer with the viewport on the corner square of `texels` and clears only
+    /// `region` of it, leaving the scissor test on that region for the draws that follow.
+    void BeginPartialPass(int texels, const TexelRect& region) const;
+    /// Ends either pass (turns the scissor test off).
+    void EndPass() const;
     /// Depth texture name for sampling; 0 when released.
     unsigned Texture() const { return texture_; }
     /// Edge length in texels; 0 when released.

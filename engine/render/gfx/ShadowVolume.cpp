@@ -34,8 +34,25 @@ glm::mat4 ShadowVolume::LookupMatrix(int mapSize) const {
     return s * ViewProjection();
 }
 
+TexelRect ShadowVolume::Footprint(const glm::vec3& c, float radius) const {
+    float perTexel = static_cast<float>(texels) / std::max(hi.x - lo.x, 1e-6f);
+    float last = static_cast<float>(texels);
+    // Clamped as floats, so that a caster far outside the square cannot overflow an int.
+    auto lower = [&](float v) {
+        return static_cast<int>(std::clamp(std::floor(v * perTexel) - 1.0f, 0.0f, last));
+    };
+    auto upper = [&](float v) {
+        return static_cast<int>(std::clamp(std::ceil(v * perTexel) + 1.0f, 0.0f, last));
+    };
+    return {lower(c.x - radius - lo.x), lower(c.y - radius - lo.y), upper(c.x + radius - lo.x),
+            upper(c.y + radius - lo.y)};
+}
+
 void CasterBounds::Add(const glm::mat4& lightView, const glm::vec3& centre, float radius) {
-    glm::vec3 c = glm::vec3(lightView * glm::vec4(centre, 1.0f));
+    AddInLightView(glm::vec3(lightView * glm::vec4(centre, 1.0f)), radius);
+}
+
+void CasterBounds::AddInLightView(const glm::vec3& c, float radius) {
     lo = glm::min(lo, c - radius);
     hi = glm::max(hi, c + radius);
 }

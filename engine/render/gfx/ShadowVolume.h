@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/CameraView.h"
+#include "engine/render/gfx/ShadowMapChanges.h"
 #include "engine_api/Math.h"
 
 namespace eng::gfx {
@@ -21,6 +22,9 @@ struct ShadowVolume {
     /// World to the clip space of the whole `mapSize` map, for looking the square up: its
     /// x and y, halved and shifted by one half, are texture coordinates.
     glm::mat4 LookupMatrix(int mapSize) const;
+    /// The texels of the square that a bounding sphere (centre in light view space) can touch,
+    /// with a texel to spare on every side.
+    TexelRect Footprint(const glm::vec3& centre, float radius) const;
 };
 
 /// Grows a light-space box by caster bounding spheres.
@@ -28,6 +32,8 @@ struct CasterBounds {
     glm::vec3 lo{1e30f}, hi{-1e30f};
     bool Empty() const { return lo.x > hi.x; }
     void Add(const glm::mat4& lightView, const glm::vec3& centre, float radius);
+    /// As Add, for a centre already in light view space.
+    void AddInLightView(const glm::vec3& centre, float radius);
 };
 
 /// The box around the camera's view up to `shadowDistance`, with room towards the light for casters
