@@ -26,15 +26,21 @@ void ScriptRunner::BeginFrame(Engine& engine) {
         return;
     }
     // Presses made by `key` and `click` last frame are released before this frame's own events.
+    pointerBusy_ = false;
     for (const Release& r : releases_) {
-        if (r.isKey)
+        if (r.isKey) {
             input->FeedKeyUp(r.key);
-        else
+        } else {
             input->FeedButtonUp(0);
+            pointerBusy_ = true;
+        }
     }
     releases_.clear();
     int64_t frame = engine.time().frameCount();
     for (auto& [name, value] : pads_) input->FeedDeviceStick(name, value);
+    std::vector<ScriptEvent> putOff;
+    putOff.swap(deferred_);
+    for (const ScriptEvent& ev : putOff) Apply(engine, *input, ev);
     while (next_ < events_.size() && events_[next_].frame <= frame) Apply(engine, *input, events_[next_++]);
 }
 
@@ -47,6 +53,10 @@ void ScriptRunner::Apply(Engine& engine, InputSystem& input, const ScriptEvent& 
     std::string where = "script line " + std::to_string(ev.line) + ": ";
     switch (ev.verb) {
         case ScriptVerb::PointerDown:
+            if (pointerBusy_) {
+                deferred_.push_back(ev);
+                break;
+            }
             input.FeedButtonDown(0, ev.point);
             break;
         case ScriptVerb::Wheel:
@@ -83,6 +93,10 @@ void ScriptRunner::Apply(Engine& engine, InputSystem& input, const ScriptEvent& 
             input.FeedText(ev.name);
             break;
         case ScriptVerb::Click: {
+            if (pointerBusy_) {
+                deferred_.push_back(ev);
+                break;
+            }
             SceneObject element = engine.ui().FindPressable(ev.name);
             Rect r = engine.ui().ScreenRect(element);
             if (!element || r.width <= 0 || r.height <= 0) {
@@ -92,6 +106,7 @@ void ScriptRunner::Apply(Engine& engine, InputSystem& input, const ScriptEvent& 
             input.FeedPointerMove(r.center());
             input.FeedButtonDown(0, r.center());
             releases_.push_back({false, {}});
+            pointerBusy_ = true;
             break;
         }
         case ScriptVerb::Set:

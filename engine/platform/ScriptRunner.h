@@ -22,7 +22,7 @@ class ScriptRunner : public EngineSystem {
     void BeginFrame(Engine& engine) override;
     void EndFrame(Engine& engine) override;
     /// True once every event has run (releases of `key` and `click` included).
-    bool finished() const { return next_ >= events_.size() && releases_.empty(); }
+    bool finished() const { return next_ >= events_.size() && releases_.empty() && deferred_.empty(); }
     /// Called with every `set` and `stick` event as it runs: the inputs that reach the game without
     /// going through the input system's Feed calls (a session recorder listens).
     std::function<void(const ScriptEvent&)> onDirectInput;
@@ -37,6 +37,11 @@ class ScriptRunner : public EngineSystem {
     bool reportObjects_;
     size_t next_ = 0;
     std::vector<Release> releases_;
+    /// A click (or `down`) due in a frame whose pointer a click already presses or releases waits
+    /// for the next frame: one frame cannot hold a release at one place and a press at another, so
+    /// clicks on consecutive frames would otherwise both be lost.
+    std::vector<ScriptEvent> deferred_;
+    bool pointerBusy_ = false;
     std::vector<std::string> reportsDue_;
     /// Held `pad` pushes, fed again every frame (device pushes last one frame in the input system).
     std::map<std::string, Vector2> pads_;
