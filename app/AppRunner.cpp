@@ -198,8 +198,14 @@ int RunWithScenes(const std::vector<std::string>& args, const SceneRegistrar& re
     }
     bool recorded = !recorder || recorder->Stop(*engine);
     if (!recorded) std::fprintf(stderr, "sandbox: cannot write the recording\n");
+    bool allWritten = recorded;
     if (!cl.reportPath.empty() && !eng::Report::Write(*engine, cl.reportPath, cl.config.reportObjects))
         return 1;
+    if (int failed = engine->graphics().screenshotWriteFailures()) {
+        std::fprintf(stderr, "sandbox: %d screenshot%s could not be written\n", failed,
+                     failed == 1 ? "" : "s");
+        allWritten = false;
+    }
     if (checker) {
         if (!checker->failure().empty()) {
             std::fprintf(stderr, "sandbox: %s\n", checker->failure().c_str());
@@ -208,7 +214,7 @@ int RunWithScenes(const std::vector<std::string>& args, const SceneRegistrar& re
         std::fprintf(stderr, "sandbox: the replay matches its recording (%zu of %zu checkpoints)\n",
                      checker->matched(), checker->total());
     }
-    return recorded ? 0 : 1;
+    return allWritten ? 0 : 1;
 }
 
 }  // namespace sandbox

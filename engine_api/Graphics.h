@@ -253,6 +253,10 @@ class Graphics {
     /// As RequestScreenshot, but the picture is the 3D scene alone, taken before any interface (canvases,
     /// immediate-mode boxes and labels, tool windows) is drawn over it.
     virtual void RequestSceneScreenshot(const std::string& path) = 0;
+    /// How many RequestScreenshot files could not be written since start (a bad path, a full or
+    /// read-only disk); requests ignored for want of a GL context and scene-only pictures are not
+    /// counted.
+    virtual int screenshotWriteFailures() const = 0;
     /// Draw calls of the last frame (0 headless).
     virtual int drawCalls() const = 0;
     /// True when frames are really drawn (a window or the offscreen driver).

@@ -79,6 +79,7 @@ class NullGraphics : public Graphics {
     GraphicsPreset preset(int) const override { return {}; }
     void RequestScreenshot(const std::string&) override {}
     void RequestSceneScreenshot(const std::string&) override {}
+    int screenshotWriteFailures() const override { return 0; }
     int drawCalls() const override { return 0; }
     bool hasContext() const override { return false; }
     Mesh Primitive(PrimitiveType) override { return nullptr; }

@@ -136,4 +136,26 @@ TEST(AppRun, WindowThatCannotOpenFallsBackToHeadless) {
     EXPECT_NE(rep.find("\"unscaledTime\": 0.03333333333333333,"), std::string::npos) << rep;  // 2 x 1/60
 }
 
+TEST(AppRun, OutputsThatCannotBeWrittenEndWithStatusOne) {
+    // A run whose report or picture did not reach its file must not read as a success.
+    auto dir = apptest::TempDir();
+    struct Case {
+        std::string args;
+        int status;
+        std::string said;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"--screenshot shot.png", 0, ""},
+             {"--screenshot no-such-dir/shot.png", 1, "1 screenshot could not be written"},
+             {"--script s.txt", 1, "1 screenshot could not be written"},
+             {"--report no-such-dir/rep.json", 1, "cannot write the report"},
+         }) {
+        apptest::WriteFile(dir / "s.txt", "1 screenshot no-such-dir/early.png\n");
+        auto r = apptest::RunSandbox(dir, "--frames 2 --size 64x48 --data-dir data " + c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.args << "\n" << r.err;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
+}
+
 }  // namespace

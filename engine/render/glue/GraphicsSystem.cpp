@@ -87,7 +87,7 @@ void GraphicsSystem::EndFrame(Engine&) {
     if (!pendingShots_.empty()) {
         int w = 0, h = 0;
         window_->GetDrawableSize(w, h);
-        SaveShots(pendingShots_, w, h);
+        screenshotWriteFailures_ += SaveShots(pendingShots_, w, h);
     }
     window_->SwapBuffers();
 }
@@ -121,13 +121,18 @@ void GraphicsSystem::RequestSceneScreenshot(const std::string& path) {
     pendingSceneShots_.push_back(path);
 }
 
-void GraphicsSystem::SaveShots(std::vector<std::string>& paths, int width, int height) {
-    if (paths.empty()) return;
+int GraphicsSystem::SaveShots(std::vector<std::string>& paths, int width, int height) {
+    if (paths.empty()) return 0;
+    int failed = 0;
     // One read-back serves every request of the frame.
     gfx::ImageData image = gfx::Screenshot::Capture(width, height);
     for (const std::string& path : paths)
-        if (!gfx::Screenshot::WritePng(path, image)) engine_.log().Warning("screenshot failed: " + path);
+        if (!gfx::Screenshot::WritePng(path, image)) {
+            engine_.log().Warning("screenshot failed: " + path);
+            ++failed;
+        }
     paths.clear();
+    return failed;
 }
 
 bool GraphicsSystem::fullscreen() const {

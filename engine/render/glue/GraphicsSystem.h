@@ -52,6 +52,7 @@ class GraphicsSystem : public EngineSystem, public Graphics {
     GraphicsPreset preset(int level) const override;
     void RequestScreenshot(const std::string& path) override;
     void RequestSceneScreenshot(const std::string& path) override;
+    int screenshotWriteFailures() const override { return screenshotWriteFailures_; }
     int drawCalls() const override { return drawCalls_; }
     bool hasContext() const override { return renderer_ != nullptr; }
     Mesh Primitive(PrimitiveType t) override { return primitives_.Get(t); }
@@ -82,8 +83,8 @@ class GraphicsSystem : public EngineSystem, public Graphics {
 
   private:
     /// Reads the default framebuffer once and writes it to every path (failures logged), then clears
-    /// the list.
-    void SaveShots(std::vector<std::string>& paths, int width, int height);
+    /// the list. Returns how many paths could not be written.
+    int SaveShots(std::vector<std::string>& paths, int width, int height);
 
     Engine& engine_;
     /// Set by SetHeadlessScreenSize; zero for the configured size.
@@ -98,6 +99,7 @@ class GraphicsSystem : public EngineSystem, public Graphics {
     int quality_ = 2;
     bool hasNvxMemoryInfo_ = false;
     int drawCalls_ = 0, lastInstances_ = 0;
+    int screenshotWriteFailures_ = 0;
     std::vector<std::string> pendingShots_;
     /// Pictures of the scene alone, taken in Render before the interface is drawn.
     std::vector<std::string> pendingSceneShots_;
