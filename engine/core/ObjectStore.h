@@ -69,6 +69,9 @@ class ObjectStore {
     // Bumped by every pose, parent or layer write to an object marked physicsBelow, so that physics
     // queries can skip pushing poses when nothing they read has moved since the last push.
     uint64_t physicsPoseWrites = 0;
+    // Bumped by every scale write to an object marked physicsBelow: the shapes physics built from the
+    // old scale must be rebuilt.
+    uint64_t physicsScaleWrites = 0;
     /// True while a scene's build steps run: new objects are staged, and queries see the staged
     /// scene (and the objects kept across loads) instead of the running one.
     bool staging = false;

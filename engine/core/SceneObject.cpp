@@ -187,7 +187,10 @@ void SceneObject::SetLocalRotation(Quaternion q) const {
 void SceneObject::SetLocalScale(Vector3 s) const {
     if (auto* r = Rec(*this)) {
         r->localScale = s;
-        if (r->physicsBelow) ++EngineAccess::Store(*engine_).physicsPoseWrites;
+        if (r->physicsBelow) {
+            ++EngineAccess::Store(*engine_).physicsPoseWrites;
+            ++EngineAccess::Store(*engine_).physicsScaleWrites;
+        }
     }
 }
 Vector3 SceneObject::position() const {

@@ -72,9 +72,26 @@ phys::BodyId PhysicsSystem::BodyOf(const Rigidbody& rb) {
     return r ? r->id : phys::BodyId{};
 }
 
+// A collider object (or an ancestor) was scaled since the last look: bodies whose shapes were built
+// at another scale are rebuilt, so that contacts and queries see the object's size as drawn.
+void PhysicsSystem::MarkRescaled() {
+    const uint64_t writes = EngineAccess::Store(engine_).physicsScaleWrites;
+    if (writes == checkedScaleWrites_) return;
+    checkedScaleWrites_ = writes;
+    for (const BodyRecord& r : records_) {
+        if (!r.live || !r.owner) continue;
+        for (const ColliderEntry& e : r.colliders)
+            if (e.object && !(e.object.lossyScale() == e.scale)) {
+                MarkDirty(r.owner);
+                break;
+            }
+    }
+}
+
 void PhysicsSystem::Sync() {
     if (syncing_) return;
     syncing_ = true;
+    MarkRescaled();
     // Rebuilding one body can move colliders out of others; those owners come back in the next pass.
     for (int pass = 0; pass < 16 && !dirty_.empty(); ++pass) {
         std::vector<SceneObject> batch;
@@ -230,7 +247,8 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
                             next.push_back(other->owner);
                     EngineAccess::BodyId(*c) = enc;
                     r.colliders.push_back({EngineAccess::Index(*c), EngineAccess::Generation(*c),
-                                           c->gameObject(), cid, world_.GetColliderLayer(cid)});
+                                           c->gameObject(), cid, world_.GetColliderLayer(cid),
+                                           c->gameObject().lossyScale()});
                     EngineAccess::Store(engine_).MarkPhysicsRead(c->gameObject().index());
                 }
                 if (carryVelocity && d.type == phys::BodyType::Dynamic) {

@@ -1,4 +1,6 @@
 // Raycasts and overlaps through the engine: distance, layer masks, triggers, destroyed objects.
+#include <functional>
+
 #include "GlueFixture.h"
 
 namespace gluetest {
@@ -79,6 +81,71 @@ TEST_F(GlueTest, GameMovesReachTheNextQueryWithoutAStep) {
     EXPECT_NEAR(distanceAlongZ(), 7.5f, 1e-3f);
     box.SetLayer(eng::kIgnoreRaycastLayer);
     EXPECT_FLOAT_EQ(distanceAlongZ(), -1.0f);
+}
+
+// A floor under a ray taken out of the scene, or moved, scaled or turned off with its parent, leaves
+// the next query at once (same frame) and stays out after a step; put back, it answers again.
+TEST_F(GlueTest, AFloorSwitchedOffMovedOrScaledLeavesQueriesAtOnce) {
+    SceneObject holder = engine.CreateObject("Holder");
+    SceneObject floor = MakeFloor();
+    floor.SetParent(holder, true);
+    auto collider = floor.GetComponent<eng::Collider>();
+    auto downHits = [&] {
+        RaycastHit hit;
+        bool nearest = physics().Raycast(Ray{{1, 10, 1}, {0, -1, 0}}, hit, 20);
+        size_t all = physics().RaycastAll(Ray{{1, 10, 1}, {0, -1, 0}}, 20).size();
+        size_t near = physics().OverlapSphere({1, 0, 1}, 0.3f).size();
+        EXPECT_EQ(all, nearest ? 1u : 0u);
+        EXPECT_EQ(near, nearest ? 1u : 0u);
+        return nearest;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> off, on;
+    };
+    const Change changes[] = {
+        {"deactivated", [&] { floor.SetActive(false); }, [&] { floor.SetActive(true); }},
+        {"parent deactivated", [&] { holder.SetActive(false); }, [&] { holder.SetActive(true); }},
+        {"collider disabled", [&] { collider->SetEnabled(false); }, [&] { collider->SetEnabled(true); }},
+        {"moved aside",
+         [&] {
+             floor.SetPosition({300, -0.5f, 0});
+         },
+         [&] {
+             floor.SetPosition({0, -0.5f, 0});
+         }},
+        {"parent moved down",
+         [&] {
+             holder.SetPosition({0, -40, 0});
+         },
+         [&] { holder.SetPosition({}); }},
+        {"shrunk",
+         [&] {
+             floor.SetLocalScale({0.001f, 1, 0.001f});
+         },
+         [&] {
+             floor.SetLocalScale({1, 1, 1});
+         }},
+        {"parent shrunk",
+         [&] {
+             holder.SetLocalScale({0.001f, 1, 0.001f});
+         },
+         [&] {
+             holder.SetLocalScale({1, 1, 1});
+         }},
+    };
+    engine.RunFrame();
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(downHits());
+        c.off();
+        EXPECT_FALSE(downHits()) << "the same frame";
+        engine.RunFrame();
+        EXPECT_FALSE(downHits()) << "after a step";
+        c.on();
+        EXPECT_TRUE(downHits()) << "put back";
+        engine.RunFrame();
+    }
 }
 
 TEST_F(GlueTest, DestroyedObjectsAreSkippedAndTheirRefsReadNone) {
