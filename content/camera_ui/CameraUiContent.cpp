@@ -13,6 +13,7 @@
 #include "game/camera_ui/BGM.h"
 #include "game/camera_ui/InfoManager.h"
 #include "game/camera_ui/PanelExclusion.h"
+#include "game/camera_ui/ShowWith.h"
 #include "game/camera_ui/StatsButton.h"
 #include "game/camera_ui/UIManager.h"
 #include "game/camera_ui/mainCamera.h"
@@ -96,6 +97,11 @@ void BindLatePanels(eng::Engine& e) {
     ui->afterSave = FindAny(e, "AfterSave");
     if (eng::SceneObject tank = FindAny(e, "CanvasTank")) ui->canvases.push_back(tank);
     BindPanelExclusion(e, ui);
+    // The right-hand column steps aside with the prop panels' open buttons, which the placement
+    // controller hides while a prop panel is open (the wide panels would cover half of it).
+    auto follow = e.CreateObject("SideColumnFollower").AddComponent<game::ShowWith>();
+    follow->source = FindAny(e, "PropPanelButtons");
+    follow->target = FindAny(e, kSideColumn);
 }
 
 /// Keeps `bgm` with the effect sounds on the music template.

@@ -14,6 +14,8 @@ eng::SceneObject BuildControlCanvas(eng::Engine& e, eng::Ref<game::mainCamera> c
 /// The heads-up buttons on the main canvas: home, reset, sky, music, statistics, panels.
 void BuildHudButtons(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIManager> ui,
                      eng::Ref<game::mainCamera> camera);
+/// Name of the holder of the right-hand column of buttons (settings, music, sky, statistics, hide).
+extern const char* const kSideColumn;
 /// The panels switched by the interface manager (stage, structure, conveyor, hide panel, the close
 /// button of the settings panel), filled into `ui`.
 void BuildSwitchedPanels(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIManager> ui);

@@ -29,6 +29,8 @@ std::function<void()> Request(eng::Ref<game::UIManager> ui, std::string request)
 
 }  // namespace
 
+const char* const kSideColumn = "SideColumn";
+
 void BuildFpsLabel(eng::Engine& e, GameSceneContext& scene) {
     auto t = ui::Label(e, "FPSCounter", scene.canvas, {0, 1}, {22, -70}, {160, 30}, "FPS:--", 20);
     t->bold = true;
@@ -67,12 +69,15 @@ void BuildHudButtons(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIM
         ui->conveyorOpenButton = conveyor;
     }
 
-    // Right column under the save and load buttons.
+    // Right column under the save and load buttons, in a holder of its own so that it can step aside
+    // while a big prop panel is open.
+    eng::SceneObject column = e.CreateObject(kSideColumn, canvas);
+    column.AddComponent<eng::RectTransform>()->Stretch();
     auto sideY = [](int row) { return -104 - static_cast<float>(row) * (kSide.y + kSideGap); };
-    hud::Button(e, "OpenSetting", canvas, {1, 1}, {-16, sideY(0)}, kSide, "Settings", hud::kButtonDark,
+    hud::Button(e, "OpenSetting", column, {1, 1}, {-16, sideY(0)}, kSide, "Settings", hud::kButtonDark,
                 Request(ui, "OpenSetting"));
     eng::SceneObject music =
-        hud::Button(e, "BGMSwitch", canvas, {1, 1}, {-16, sideY(1)}, kSide, "Music", hud::kMusicOn, {});
+        hud::Button(e, "BGMSwitch", column, {1, 1}, {-16, sideY(1)}, kSide, "Music", hud::kMusicOn, {});
     if (auto bgm = scene.bgm.GetComponent<game::BGM>()) {
         bgm->BGMSwitch = music;
         bgm->BGM_ON = {nullptr, hud::kMusicOn, "Music ON"};
@@ -83,13 +88,13 @@ void BuildHudButtons(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIM
     }
     constexpr eng::Vector2 half{(kSide.x - kSideGap) / 2, kSide.y};
     eng::SceneObject day = hud::Button(
-        e, "SkyDay", canvas, {1, 1}, {-16 - half.x - kSideGap, sideY(2)}, half, "Day", hud::kDay,
+        e, "SkyDay", column, {1, 1}, {-16 - half.x - kSideGap, sideY(2)}, half, "Day", hud::kDay,
         [camera] {
             if (camera) camera->SetSkyBox(0);
         },
         17);
     eng::SceneObject night = hud::Button(
-        e, "SkyNight", canvas, {1, 1}, {-16, sideY(2)}, half, "Night", hud::kNight,
+        e, "SkyNight", column, {1, 1}, {-16, sideY(2)}, half, "Night", hud::kNight,
         [camera] {
             if (camera) camera->SetSkyBox(1);
         },
@@ -98,17 +103,17 @@ void BuildHudButtons(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIM
     skyLook->dayImage = day.GetComponent<eng::Image>();
     skyLook->nightImage = night.GetComponent<eng::Image>();
     eng::SceneObject stats =
-        hud::Button(e, "StatsButton", canvas, {1, 1}, {-16, sideY(3)}, kSide, "Stats", hud::kButtonDark, {});
+        hud::Button(e, "StatsButton", column, {1, 1}, {-16, sideY(3)}, kSide, "Stats", hud::kButtonDark, {});
     auto statsButton = stats.AddComponent<game::StatsButton>();
     statsButton->statsOb = e.FindTemplate("ProfileStats");
     stats.GetComponent<eng::Button>()->onClick.AddListener([statsButton] {
         if (statsButton) statsButton->OnStatsButton();
     });
-    hud::Button(e, "HideCanvas", canvas, {1, 1}, {-16, sideY(4)}, kSide, "Hide UI", hud::kButtonDark,
+    hud::Button(e, "HideCanvas", column, {1, 1}, {-16, sideY(4)}, kSide, "Hide UI", hud::kButtonDark,
                 Request(ui, "HideCanvas"));
-    hud::Button(e, "HideControl", canvas, {1, 1}, {-16 - half.x - kSideGap, sideY(5)}, half, "Pad -",
+    hud::Button(e, "HideControl", column, {1, 1}, {-16 - half.x - kSideGap, sideY(5)}, half, "Pad -",
                 hud::kButtonDark, Request(ui, "HideControl"), 17);
-    hud::Button(e, "AppearControl", canvas, {1, 1}, {-16, sideY(5)}, half, "Pad +", hud::kButtonDark,
+    hud::Button(e, "AppearControl", column, {1, 1}, {-16, sideY(5)}, half, "Pad +", hud::kButtonDark,
                 Request(ui, "AppearControl"), 17);
 }
 

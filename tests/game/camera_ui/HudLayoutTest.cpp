@@ -1,6 +1,7 @@
 // The game screen's interface at every aspect from 4:3 to 21:9: no two elements a player can press
 // overlap, none is cut by the screen's edge, with no panel open and with each panel opened in turn; the
-// row of show and share buttons leaves the "How to play" panel clear; and the tank view's buttons.
+// row of show and share buttons leaves the "How to play" panel clear; the right-hand column steps aside
+// while a prop panel is open; and the tank view's buttons.
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,10 @@ void CloseAll(gametest::GameRun& run) {
     }
 }
 
+/// The right-hand column of buttons.
+const char* const kSideColumn[] = {"OpenSetting", "BGMSwitch",  "SkyDay",      "SkyNight",
+                                   "StatsButton", "HideCanvas", "HideControl", "AppearControl"};
+
 TEST(HudLayout, NoPressableElementsOverlapOrLeaveTheScreenAtAnyAspect) {
     // 4:3 (small and large), 5:4, 16:10, 16:9, a phone's 19.5:9 and 21:9, on one game scene whose
     // window changes size. The panels are opened in turn at 4:3, 16:9 and 21:9.
@@ -152,8 +157,18 @@ TEST(HudLayout, NoPressableElementsOverlapOrLeaveTheScreenAtAnyAspect) {
                         << at << ": " << Describe(name, button) << " covers " << Describe("InfoPanel", panel);
                 }
             }
+            const bool propPanel = opener.rfind("openProps", 0) == 0;
+            if (propPanel) {
+                // The wide prop panels would half cover the right-hand column: it steps aside.
+                for (const char* name : kSideColumn)
+                    EXPECT_FALSE(run.engine->ui().FindPressable(name))
+                        << at << ": " << name << " still shown";
+            }
             CloseAll(run);
             run.Frames(16);  // and out
+            for (const char* name : kSideColumn)
+                EXPECT_TRUE(run.engine->ui().FindPressable(name))
+                    << at << ", closed: " << name << " not back";
         }
     }
 
