@@ -19,6 +19,7 @@
 #include "engine/render/gfx/SceneTarget.h"
 #include "engine/render/gfx/ShaderProgram.h"
 #include "engine/render/gfx/ShaderSources.h"
+#include "engine/render/gfx/ShadowFootprint.h"
 #include "engine/render/gfx/ShadowMap.h"
 #include "engine/render/gfx/ShadowVolume.h"
 #include "engine/render/gfx/SkyCube.h"
@@ -32,6 +33,9 @@ constexpr int kInstanceFloats = 24;  // model matrix, tint, additive
 constexpr GLuint kInstanceAttrib = 3;
 // Materials below this glossiness are drawn without a highlight.
 constexpr float kMatteGlossiness = 0.12f;
+// Receivers this large (world bounding radius) drawn alone take shadow lookups only where the shadow
+// map reaches on screen, and draw the rest of their pixels without.
+constexpr float kLargeReceiverRadius = 8.0f;
 // World distance over which a particle fades out in front of the geometry behind it.
 constexpr float kSoftParticleFade = 1.2f;
 
@@ -40,6 +44,7 @@ struct MeshRecord {
     GLsizei indexCount = 0;
     Vector3 centre;
     float radius = 0;
+    glm::vec3 lo{0.0f}, hi{0.0f};  // bounds in mesh space
 };
 
 struct TextureRecord {
@@ -107,6 +112,10 @@ struct Renderer::Impl {
     // Matte materials (next to no highlight) take the cheaper program without one.
     gfx::ShaderProgram* lit = &litVariants[0][0];
     gfx::ShaderProgram* matte = &matteVariants[0][0];
+    // This frame's programs without shadow lookups, for the parts of large receivers out of reach
+    // of the shadow map.
+    gfx::ShaderProgram* litUnshadowed = &litVariants[0][0];
+    gfx::ShaderProgram* matteUnshadowed = &matteVariants[0][0];
     gfx::ShaderProgram* bound = nullptr;  // the lit or matte program in use
     gfx::ShaderProgram shadow, sprite;
     gfx::SkyCube sky;
@@ -340,8 +349,13 @@ struct Renderer::Impl {
         int points = pointOrder.empty() ? 0 : 1, taps = shadowsOn ? (settings.softShadows ? 2 : 1) : 0;
         lit = &litVariants[points][taps];
         matte = &matteVariants[points][taps];
+        litUnshadowed = &litVariants[points][0];
+        matteUnshadowed = &matteVariants[points][0];
         for (gfx::ShaderProgram* program : {lit, matte})
             SetFrameUniforms(*program, list, viewProj, lightVP, texelWorld);
+        if (shadowsOn)
+            for (gfx::ShaderProgram* program : {litUnshadowed, matteUnshadowed})
+                SetFrameUniforms(*program, list, viewProj, lightVP, texelWorld);
         bound = matte;
         if (shadowsOn) {
             glActiveTexture(GL_TEXTURE1);
@@ -420,13 +434,16 @@ struct Renderer::Impl {
         stats.pointLights = static_cast<int>(n);
     }
 
-    void DrawBatch(Batch& b) {
+    // `shadowed` false draws with this frame's program without shadow lookups; `count` false leaves
+    // the statistics alone (a further scissored part of a batch already counted).
+    void DrawBatch(Batch& b, bool shadowed = true, bool count = true) {
         const Material& m = *b.material;
         TextureRecord* tex = textures.Get(SlotId::Unpack(m.texture.value));
         glBindTexture(GL_TEXTURE_2D, tex ? tex->texture : whiteTexture);
         // A highlight this faint (the floors) is not seen; double-sided faces need the per-pixel side.
         bool useMatte = m.glossiness < kMatteGlossiness && !m.doubleSided;
-        gfx::ShaderProgram& p = useMatte ? *matte : *lit;
+        gfx::ShaderProgram& p =
+            shadowed ? (useMatte ? *matte : *lit) : (useMatte ? *matteUnshadowed : *litUnshadowed);
         if (&p != bound) {
             p.Use();
             bound = &p;
@@ -446,10 +463,38 @@ struct Renderer::Impl {
         glBindVertexArray(b.mesh->vao);
         BindInstances(b.visibleOffset);
         Draw(GL_TRIANGLES, b.mesh->indexCount, static_cast<GLsizei>(b.visible.size()), false);
+        if (!count) return;
         ++stats.batches;
         stats.instances += static_cast<int>(b.visible.size());
         stats.triangles +=
             static_cast<long long>(b.mesh->indexCount / 3) * static_cast<long long>(b.visible.size());
+    }
+
+    // A large receiver drawn alone: shadow lookups inside the screen rectangle the shadow map can
+    // darken (`reach`), the cheaper unshadowed program in up to four scissored bands around it.
+    void DrawReceiver(Batch& b, const gfx::ScreenRect& reach, int width, int height) {
+        if (reach.Covers(width, height)) {
+            DrawBatch(b);
+            return;
+        }
+        if (reach.Empty()) {
+            DrawBatch(b, false);
+            return;
+        }
+        const int top = reach.y + reach.h, right = reach.x + reach.w;
+        const gfx::ScreenRect bands[4] = {{0, 0, width, reach.y},
+                                          {0, top, width, height - top},
+                                          {0, reach.y, reach.x, reach.h},
+                                          {right, reach.y, width - right, reach.h}};
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(reach.x, reach.y, reach.w, reach.h);
+        DrawBatch(b);
+        for (const gfx::ScreenRect& band : bands) {
+            if (band.Empty()) continue;
+            glScissor(band.x, band.y, band.w, band.h);
+            DrawBatch(b, false, false);
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
 
     // Streams sprite vertices [first, end) and draws them with the given shape and blending.
@@ -618,6 +663,8 @@ MeshId Renderer::CreateMesh(const MeshData& in) {
     Vector3 lo, hi;
     src->GetBounds(lo, hi);
     m.centre = (lo + hi) * 0.5f;
+    m.lo = {lo.x, lo.y, lo.z};
+    m.hi = {hi.x, hi.y, hi.z};
     for (const Vector3& p : src->positions) m.radius = std::max(m.radius, Vector3::Distance(p, m.centre));
     m.indexCount = static_cast<GLsizei>(src->indices.size());
     glGenVertexArrays(1, &m.vao);
@@ -799,7 +846,21 @@ void Renderer::Render(const RenderList& list) {
         if (!r.batches[i].material->transparent && !r.batches[i].visible.empty()) r.order.push_back(i);
     std::sort(r.order.begin(), r.order.end(),
               [&](uint32_t a, uint32_t b) { return r.batches[a].maxRadius < r.batches[b].maxRadius; });
-    for (uint32_t i : r.order) r.DrawBatch(r.batches[i]);
+    const int viewW = offscreen ? sceneW : outW, viewH = offscreen ? sceneH : outH;
+    for (uint32_t i : r.order) {
+        Batch& b = r.batches[i];
+        if (shadowsOn && b.visible.size() == 1 && b.maxRadius >= kLargeReceiverRadius) {
+            const RenderInstance& inst = list.instances[b.visible.front()];
+            float margin = texelWorld * 4.0f;  // normal offset and filter taps
+            gfx::ScreenRect reach = casters.Empty()
+                                        ? gfx::ScreenRect{}
+                                        : gfx::ShadowFootprint(lightVP, viewProj, ToGlm(inst.model),
+                                                               b.mesh->lo, b.mesh->hi, margin, viewW, viewH);
+            r.DrawReceiver(b, reach, viewW, viewH);
+        } else {
+            r.DrawBatch(b);
+        }
+    }
     r.stats.drawCalls += r.sky.Draw(list, list.fog.enabled && r.settings.fog);
     r.DrawDecalsAndLines(list, viewProj);
 

@@ -138,6 +138,57 @@ TEST_F(LightingTest, AMovedCasterRedrawsOnlyItsPartOfTheMapAndLeavesNoStaleShado
     }
 }
 
+TEST_F(LightingTest, LargeFloorsLookUpShadowsOnlyWhereTheyFallAndLookTheSameEverywhere) {
+    // A floor drawn alone is split into a shadowed part around the casters' shadows and unshadowed
+    // parts elsewhere; a hidden second floor in the same batch turns the split off, which gives the
+    // picture to compare with: the same pixels, the shadow in place, no seam at the split's edges.
+    struct Case {
+        const char* what;
+        Vector3 caster;
+        Vector3 light;
+        bool slabFloor;
+        bool soft;
+    };
+    const Case cases[] = {
+        {"raised box, slanted sun", {0, 3, 0}, {0, -1, 0.6f}, false, false},
+        {"low sun, long shadow towards the camera", {2, 2, 6}, {0.3f, -0.5f, -1}, false, true},
+        {"caster at the edge of the view on a slab", {11, 1, 2}, {-0.5f, -1, 0.2f}, true, false},
+        {"caster near the camera on a slab", {0, 7, -5}, {0.2f, -1, 0.4f}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderSettings s;
+        s.shadowResolution = 1024;
+        s.softShadows = c.soft;
+        renderer->SetSettings(s);
+        list.light.direction = c.light.Normalized();
+        list.instances.clear();
+        Matrix4x4 floor = c.slabFloor ? Matrix4x4::TRS({0, -0.5f, 0}, Quaternion::Identity(), {200, 1, 200})
+                                      : Matrix4x4::TRS({}, Quaternion::Identity(), Vector3::One());
+        Matrix4x4 hidden = c.slabFloor ? Matrix4x4::TRS({0, -3.5f, 0}, Quaternion::Identity(), {200, 1, 200})
+                                       : Matrix4x4::TRS({0, -3, 0}, Quaternion::Identity(), Vector3::One());
+        MeshId floorOf = c.slabFloor ? box : floorMesh;  // a slab like the game's, or one quad
+        list.instances.push_back({floorOf, ground, floor, Color::White(), Color::Clear()});
+        list.instances.push_back({box, solid, Matrix4x4::TRS(c.caster, Quaternion::Identity(), {2, 1, 2}),
+                                  Color::White(), Color::Clear()});
+        ImageData split = Draw();
+        const RenderStats& stats = renderer->Stats();
+        int splitDraws = stats.drawCalls - stats.shadowDrawCalls;
+        list.instances.push_back({floorOf, ground, hidden, Color::White(), Color::Clear()});
+        ImageData whole = Draw();
+        EXPECT_GT(splitDraws, stats.drawCalls - stats.shadowDrawCalls) << "the floor was split";
+        int differing = 0;
+        for (size_t i = 0; i < split.pixels.size(); ++i)
+            if (std::abs(split.pixels[i] - whole.pixels[i]) > 1) ++differing;
+        EXPECT_EQ(differing, 0);
+        // The shadow on the floor where the light through the caster's centre meets it.
+        Vector3 l = c.light.Normalized();
+        Vector3 shade = c.caster + l * (c.caster.y / -l.y);
+        Vector3 open = shade + Vector3{l.z, 0, -l.x}.Normalized() * 4.0f;
+        EXPECT_LT(Brightness(split, shade), Brightness(split, open) * 0.8f);
+    }
+}
+
 TEST_F(LightingTest, PointLightBrightensItsSurroundingsOnlyWithinItsRange) {
     list.light.intensity = 0.05f;
     list.ambient.intensity = 0.1f;
