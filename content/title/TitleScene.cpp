@@ -14,7 +14,9 @@
 #include "engine_api/Textures.h"
 #include "engine_api/Ui.h"
 #include "engine_api/Widgets.h"
+#include "game/camera_ui/ShowWith.h"
 #include "game/meta/ExitConfirm.h"
+#include "game/meta/LoadingBarLook.h"
 #include "game/meta/titleButton.h"
 
 namespace content {
@@ -71,6 +73,9 @@ eng::Texture PromotionPicture(eng::Color a, eng::Color b) {
     return t;
 }
 
+/// The line under the loading bar.
+constexpr const char* kLoadingTip = "Tip: build a tall tower, then knock it down with a missile";
+
 /// Edge length of the title's grass slab; its texture repeats once across it.
 constexpr float kTitleFloorSize = 60;
 
@@ -115,43 +120,47 @@ void BuildTitleScene(eng::Engine& e) {
     controller->brimlowURL = kBrimlowUrl;
     controller->adAndroidURL = {kSiblingGameUrls[0], kSiblingGameUrls[1]};
 
-    eng::SceneObject title = Element(e, "Title", canvas, {0.5f, 0.78f}, {0, 0}, {1100, 170});
+    // The menu: name, motto and buttons, in a holder that steps aside while the loading screen shows.
+    eng::SceneObject menu = e.CreateObject("TitleMenu", canvas);
+    menu.AddComponent<eng::RectTransform>()->Stretch();
+    eng::SceneObject title = Element(e, "Title", menu, {0.5f, 0.78f}, {0, 0}, {1100, 170});
     auto name = Label(e, title, "<b>SANDBOX</b>", 130);
     name->color = {1, 0.97f, 0.9f, 1};
     name->outline = {0.1f, 0.08f, 0.2f, 0.9f};
-    eng::SceneObject motto = Element(e, "Motto", canvas, {0.5f, 0.63f}, {0, 0}, {900, 50});
+    eng::SceneObject motto = Element(e, "Motto", menu, {0.5f, 0.63f}, {0, 0}, {900, 50});
     auto mottoText = Label(e, motto, "- Art is an explosion -", 34);
     mottoText->outline = {0.1f, 0.08f, 0.2f, 0.8f};
 
     const eng::Color orange{0.98f, 0.58f, 0.16f, 1}, blue{0.22f, 0.5f, 0.9f, 1},
         grey{0.2f, 0.22f, 0.28f, 0.9f};
     auto start =
-        MakeButton(e, "StartButton", canvas, {0.5f, 0.42f}, {0, 0}, {380, 116}, orange, "<b>START</b>", 52);
+        MakeButton(e, "StartButton", menu, {0.5f, 0.42f}, {0, 0}, {380, 116}, orange, "<b>START</b>", 52);
     eng::Ref<game::titleButton> tb = controller;
     start->onClick.AddListener([tb] {
         if (tb) tb->GameButton();
     });
-    auto rate = MakeButton(e, "RateButton", canvas, {0.5f, 0.25f}, {-210, 0}, {190, 70}, blue, "Rate", 30);
+    // Rate shows only after some visits, so it sits in the corner opposite the privacy buttons and
+    // leaves the row under START centred either way.
+    auto rate = MakeButton(e, "RateButton", menu, {0, 0}, {120, 50}, {200, 54}, blue, "Rate", 22);
     rate->onClick.AddListener([tb] {
         if (tb) tb->RateButton();
     });
     rate->gameObject().SetActive(false);
     controller->rateButtonOb = rate->gameObject();
-    auto more = MakeButton(e, "MoreGames", canvas, {0.5f, 0.25f}, {0, 0}, {190, 70}, blue, "More games", 28);
+    auto more = MakeButton(e, "MoreGames", menu, {0.5f, 0.25f}, {-105, 0}, {190, 70}, blue, "More games", 28);
     more->onClick.AddListener([tb] {
         if (tb) tb->MoreGamesButton();
     });
-    auto quit = MakeButton(e, "ExitButton", canvas, {0.5f, 0.25f}, {210, 0}, {190, 70}, grey, "Exit", 30);
+    auto quit = MakeButton(e, "ExitButton", menu, {0.5f, 0.25f}, {105, 0}, {190, 70}, grey, "Exit", 30);
     quit->onClick.AddListener([tb] {
         if (tb) tb->EndButton();
     });
-    auto privacy =
-        MakeButton(e, "Privacy", canvas, {1, 0}, {-120, 50}, {200, 54}, grey, "Privacy policy", 22);
+    auto privacy = MakeButton(e, "Privacy", menu, {1, 0}, {-120, 50}, {200, 54}, grey, "Privacy policy", 22);
     privacy->onClick.AddListener([tb] {
         if (tb) tb->PrivacyPolicyButton();
     });
     auto consent =
-        MakeButton(e, "OpenGdpr", canvas, {1, 0}, {-120, 114}, {200, 54}, grey, "Privacy choices", 22);
+        MakeButton(e, "OpenGdpr", menu, {1, 0}, {-120, 114}, {200, 54}, grey, "Privacy choices", 22);
     BuildConsent(e, consent->gameObject());
 
     // The exit question, with a sibling game promoted under it.
@@ -183,18 +192,64 @@ void BuildTitleScene(eng::Engine& e) {
     controller->exitOb = exitPanel;
     controller->exitConfirm = confirm;
 
-    // The loading screen: covers everything while the game scene loads.
+    // The loading screen, while the game scene loads: the title's scene goes on moving under a dark
+    // tint, with the game's name, the caption and a framed bar with the progress in per cent.
     eng::SceneObject loading = e.CreateObject("LoadingUi", canvas);
     loading.AddComponent<eng::RectTransform>()->Stretch();
     auto cover = loading.AddComponent<eng::Image>();
-    cover->color = {0.07f, 0.08f, 0.12f, 1};
+    cover->color = {0.03f, 0.04f, 0.09f, 0.72f};
     cover->cornerRadius = 0;
-    eng::SceneObject caption = Element(e, "NowLoading", loading, {0.5f, 0.5f}, {0, 60}, {600, 70});
-    auto captionText = Label(e, caption, "NowLoading", 46);
-    eng::SceneObject bar = Element(e, "LoadingBar", loading, {0.5f, 0.5f}, {0, -30}, {800, 40});
+    eng::SceneObject loadingName = Element(e, "LoadingTitle", loading, {0.5f, 0.72f}, {0, 0}, {1100, 150});
+    auto loadingNameText = Label(e, loadingName, "<b>SANDBOX</b>", 112);
+    loadingNameText->color = {1, 0.97f, 0.9f, 1};
+    loadingNameText->outline = {0.1f, 0.08f, 0.2f, 0.9f};
+    // Left-aligned from where "NowLoading" starts when centred, so the dots grow to the right
+    // instead of shifting the word.
+    eng::SceneObject caption = Element(e, "NowLoading", loading, {0.5f, 0.5f}, {170, 40}, {600, 70});
+    auto captionText = Label(e, caption, "NowLoading", 44);
+    captionText->alignment = eng::TextAnchor::MiddleLeft;
+    captionText->outline = {0, 0, 0, 0.6f};
+    eng::SceneObject bar = Element(e, "LoadingBar", loading, {0.5f, 0.5f}, {0, -40}, {760, 34});
     auto slider = bar.AddComponent<eng::Slider>();
     slider->interactable = false;
+    // The frame covers the plain slider drawing; the fill grows inside its track.
+    eng::SceneObject frame = e.CreateObject("LoadingFrame", bar);
+    frame.AddComponent<eng::RectTransform>()->Stretch(-8);
+    auto frameImage = frame.AddComponent<eng::Image>();
+    frameImage->color = {0.09f, 0.1f, 0.16f, 1};
+    frameImage->cornerRadius = 25;
+    frameImage->outlineWidth = 2;
+    frameImage->outlineColor = {1, 1, 1, 0.55f};
+    frameImage->raycastTarget = false;
+    eng::SceneObject track = e.CreateObject("LoadingTrack", frame);
+    track.AddComponent<eng::RectTransform>()->Stretch(7);
+    auto trackImage = track.AddComponent<eng::Image>();
+    trackImage->color = {0.04f, 0.05f, 0.08f, 1};
+    trackImage->cornerRadius = 18;
+    trackImage->raycastTarget = false;
+    eng::SceneObject fill = e.CreateObject("LoadingFill", track);
+    auto fillRect = fill.AddComponent<eng::RectTransform>();
+    fillRect->anchorMin = {0, 0}, fillRect->anchorMax = {0, 1}, fillRect->sizeDelta = {0, 0};
+    auto fillImage = fill.AddComponent<eng::Image>();
+    fillImage->color = orange;
+    fillImage->cornerRadius = 18;
+    fillImage->raycastTarget = false;
+    eng::SceneObject percent = Element(e, "LoadingPercent", loading, {0.5f, 0.5f}, {0, -100}, {300, 50});
+    auto percentText = Label(e, percent, "0%", 32);
+    percentText->bold = true;
+    percentText->color = {1, 0.84f, 0.55f, 1};
+    eng::SceneObject tip = Element(e, "LoadingTip", loading, {0.5f, 0.2f}, {0, 0}, {1100, 50});
+    auto tipText = Label(e, tip, kLoadingTip, 26);
+    tipText->color = {0.85f, 0.88f, 0.95f, 1};
+    auto look = loading.AddComponent<game::LoadingBarLook>();
+    look->progress = slider;
+    look->fill = fillRect;
+    look->percent = percentText;
     loading.SetActive(false);
+    auto menuAside = canvas.AddComponent<game::ShowWith>();
+    menuAside->source = loading;
+    menuAside->target = menu;
+    menuAside->inverted = true;
     controller->LoadingUi = loading;
     controller->Slider = slider;
     controller->nowLoading = captionText;

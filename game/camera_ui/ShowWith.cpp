@@ -4,7 +4,8 @@ namespace game {
 
 void ShowWith::LateUpdate() {
     if (!source || !target) return;
-    if (target.activeSelf() != source.activeSelf()) target.SetActive(source.activeSelf());
+    const bool show = source.activeSelf() != inverted;
+    if (target.activeSelf() != show) target.SetActive(show);
 }
 
 void ShowWith::RemapReferences(const eng::CloneMap& map) {

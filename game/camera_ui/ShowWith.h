@@ -1,8 +1,9 @@
 #pragma once
-// Keeps one object shown exactly while another is: the right-hand column of buttons follows the prop
-// panels' open buttons, which the placement controller hides while a prop panel is open, so the big
-// panels never sit half over the column. Lives on an object that stays active, since the two it
-// watches are switched off and on.
+// Keeps one object shown exactly while another is (or, inverted, exactly while it is hidden): the
+// right-hand column of buttons follows the prop panels' open buttons, which the placement controller
+// hides while a prop panel is open, so the big panels never sit half over the column; the title's
+// menu steps aside while the loading screen shows. Lives on an object that stays active, since the
+// two it watches are switched off and on.
 
 #include "engine_api/Component.h"
 #include "engine_api/SceneObject.h"
@@ -15,6 +16,8 @@ class ShowWith : public eng::ComponentT<ShowWith> {
     eng::SceneObject source;
     /// The object switched to match it.
     eng::SceneObject target;
+    /// Shows `target` while `source` is hidden instead.
+    bool inverted = false;
 
     void LateUpdate() override;
     void RemapReferences(const eng::CloneMap& map) override;

@@ -77,6 +77,7 @@ TEST(TitleFlow, GameButtonLoadsOverFramesAndKeepsTheTitlesPhysics) {
         if (rep.text.find("\"scene\": \"title\"") != std::string::npos) {
             ++loadingReports;
             EXPECT_TRUE(Shows(rep, "LoadingBar")) << f;
+            EXPECT_FALSE(Shows(rep, "StartButton")) << "the title's menu steps aside, frame " << f;
             EXPECT_FALSE(Shows(rep, "OpenSetting"))
                 << "the game's interface waits for the switch, frame " << f;
             EXPECT_LT(p, 1) << f;
