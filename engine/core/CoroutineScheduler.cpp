@@ -7,6 +7,13 @@
 
 namespace eng {
 
+namespace {
+/// The clocks sum frame times, so a wait of a whole number of frames can end a rounding error short
+/// of its due time; without this slack such a wait would take one frame more, and a chain of waits
+/// (a fuse, a show's timeline) would drift further behind with every link.
+constexpr double kDueSlack = 1e-9;
+}  // namespace
+
 CoroutineScheduler::~CoroutineScheduler() {
     for (auto& en : entries_)
         if (en.root) en.root.destroy();
@@ -88,9 +95,9 @@ void CoroutineScheduler::ResumeFrame(Engine& e) {
             case WaitKind::NextFrame:
                 return true;
             case WaitKind::GameSeconds:
-                return e.time().time() >= en.due;
+                return e.time().time() >= en.due - kDueSlack;
             case WaitKind::RealSeconds:
-                return e.time().unscaledTime() >= en.due;
+                return e.time().unscaledTime() >= en.due - kDueSlack;
             default:
                 return false;
         }

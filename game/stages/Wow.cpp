@@ -127,10 +127,16 @@ void Wow::Spawn(int index, eng::Vector3 at, eng::Vector3 euler) {
 }
 
 eng::Coroutine Wow::StartSymphony() {
+    // Each step waits until its own mark on the timeline (the show's start plus the waits before it),
+    // not for its wait from whenever the last step happened to resume: a frame never ends exactly on
+    // a mark, and over the show's 53 steps those overshoots would put the props seconds behind the
+    // music.
+    double mark = engine().time().time();
     for (const ShowStep& step : Timeline()) {
         for (const ShowSpawn& s : step.spawns) Spawn(s.index, s.at, s.euler);
         if (step.timeScale > 0 && timeSlider) timeSlider->ChengeTimeValue(step.timeScale);
-        co_await eng::WaitForSeconds{step.wait};
+        mark += step.wait;
+        co_await eng::WaitForSeconds{mark - engine().time().time()};
     }
     is_wow3 = false;
     if (bgm) bgm->ChangeBGM(0);

@@ -13,6 +13,10 @@ class Waiter : public ComponentT<Waiter> {
         co_await WaitForSeconds{s};
         gameDoneAt = engine().time().unscaledTime();
     }
+    Coroutine Chain(int links, double s) {
+        for (int i = 0; i < links; ++i) co_await WaitForSeconds{s};
+        gameDoneAt = engine().time().unscaledTime();
+    }
     Coroutine Real(double s) {
         co_await WaitForSecondsRealtime{s};
         realDoneAt = engine().time().unscaledTime();
@@ -63,6 +67,14 @@ TEST_F(CoreTest, GameWaitsStretchWithTimeScaleAndFreezeAtZeroRealWaitsDoNot) {
             EXPECT_NEAR(w->gameDoneAt, c.expectGameDone, 2.5 / 60) << "scale " << c.scale;
         EXPECT_NEAR(w->realDoneAt, 1.0, 2.5 / 60) << "scale " << c.scale;
     }
+}
+
+TEST_F(CoreTest, ChainedWaitsOfWholeFramesDoNotDrift) {
+    // 40 waits of 0.25 s at 1/60 s frames: 15 frames each, 10 s in all, however the clock rounds.
+    auto w = engine.CreateObject("w").AddComponent<Waiter>();
+    w->StartCoroutine(w->Chain(40, 0.25));
+    for (int i = 0; i < 700 && w->gameDoneAt < 0; ++i) engine.RunFrame();
+    EXPECT_NEAR(w->gameDoneAt, 10.0, 1.5 / 60);
 }
 
 TEST_F(CoreTest, SequencesStopByNameAllAndWithTheirOwner) {

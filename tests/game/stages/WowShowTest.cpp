@@ -27,10 +27,11 @@ std::array<double, 3> RigPosition(const gametest::GameReport& r) {
 TEST(WowShow, RunsItsTimelineAndPutsTheCameraBack) {
     auto dir = apptest::TempDir();
     // 0.1 s frames: the show's 66 game seconds (68.4 real) take under 700 frames.
-    apptest::WriteFile(dir / "script.txt",
-                       "3 report before.json\n5 click WowShow\n6 report started.json\n100 click WowShow\n"
-                       "149 report at14.json\n158 report at15.json\n600 report slow.json\n"
-                       "700 click WowDecor\n702 click WowDecor\n704 click WowDecor\n706 click WowNuke\n");
+    apptest::WriteFile(
+        dir / "script.txt",
+        "3 report before.json\n5 click WowShow\n6 report started.json\n100 click WowShow\n"
+        "149 report at14.json\n158 report at15.json\n589 report fast.json\n592 report slow.json\n"
+        "700 click WowDecor\n702 click WowDecor\n704 click WowDecor\n706 click WowNuke\n");
     gametest::MarkExplanationSeen((dir / "data").string());
     auto r = apptest::RunSandbox(dir,
                                  "--headless --scene game --fixed-dt 0.1 --data-dir data --frames 760 "
@@ -46,6 +47,9 @@ TEST(WowShow, RunsItsTimelineAndPutsTheCameraBack) {
     EXPECT_NEAR(started.Number("position", "camera"), 0, 1e-3);  // the rig's x at the fixed wide view
     EXPECT_EQ(read("at14.json").Static("showSpawns"), 0);
     EXPECT_GE(read("at15.json").Static("showSpawns"), 4);
+    // The show starts on frame 6 (game time 0.6), so slow motion begins at 59.1: on its mark, not
+    // behind it by the frames each of the 51 steps before it overshot.
+    EXPECT_EQ(read("fast.json").Number("timeScale"), 1);
     EXPECT_NEAR(read("slow.json").Number("timeScale"), 0.45, 1e-3);
     EXPECT_NE(end.text.find("\"isWow3\": false"), std::string::npos);
     // Every spawn of the timeline happened once: one show, not two.
