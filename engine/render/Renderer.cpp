@@ -134,6 +134,7 @@ struct Renderer::Impl {
     // What the shadow map holds, so that a frame redraws only the texels of casters that moved.
     gfx::ShadowMapChanges shadowChanges;
     std::vector<gfx::ShadowCasterSet> casterSets;
+    gfx::ShadowVolume lastFit;  // the last frame's shadow volume; none (texels 0) for a new map
 
     ~Impl() {
         meshes.ForEach([](SlotId, MeshRecord& m) {
@@ -769,6 +770,7 @@ void Renderer::SetSettings(const RenderSettings& s) {
         c.shadowResolution = 0;
     }
     impl_->settings = c;
+    if (impl_->shadowMap.Size() != c.shadowResolution) impl_->lastFit = {};
     impl_->shadowMap.Resize(c.shadowResolution);
     impl_->shadowChanges.Reset();  // a new map starts empty
 }
@@ -800,8 +802,9 @@ void Renderer::Render(const RenderList& list) {
     bool shadowPass = false, wholeMap = false;
     gfx::TexelRect shadowRegion;
     if (shadowsOn) {
-        gfx::ShadowVolume fitted =
-            gfx::FitShadowVolume(shadowVolume, casters, r.shadowMap.Size(), texelWorld);
+        gfx::ShadowVolume fitted = gfx::FitShadowVolume(shadowVolume, casters, r.shadowMap.Size(), texelWorld,
+                                                        r.lastFit.texels > 0 ? &r.lastFit : nullptr);
+        r.lastFit = fitted;
         lightVP = fitted.ViewProjection();
         lookupVP = fitted.LookupMatrix(r.shadowMap.Size());
         shadowTexels = fitted.texels;

@@ -93,18 +93,23 @@ TEST_F(LightingTest, TheShadowMapIsKeptWhileAtRestAndRedrawnWhenACasterMoves) {
 }
 
 TEST_F(LightingTest, AMovedCasterRedrawsOnlyItsPartOfTheMapAndLeavesNoStaleShadow) {
-    // Two rows of five raised boxes; the light throws each shadow 1.8 units towards +z.
+    // Two rows of five raised boxes, the light throwing each shadow 1.8 units towards +z, and one
+    // box high above them that falls.
     list.light.direction = Vector3{0.0f, -1.0f, 0.6f}.Normalized();
     auto at = [](float x, float z) { return Matrix4x4::TRS({x, 3, z}, Quaternion::Identity(), {2, 1, 2}); };
     for (float z : {0.0f, 6.0f})
         for (float x : {-8.0f, -4.0f, 0.0f, 4.0f, 8.0f})
             list.instances.push_back({box, solid, at(x, z), Color::White(), Color::Clear()});
+    list.instances.push_back({box, solid, at(0, 3), Color::White(), Color::Clear()});
+    list.instances.back().model.m[3][1] = 12.0f;
     const size_t middle = 3;  // the floor, then the box at x = 0 of the first row
     struct Step {
         const char* what;
         void (*change)(RenderList&, size_t);
     };
     const Step steps[] = {
+        {"falling", [](RenderList& l, size_t) { l.instances.back().model.m[3][1] = 10.0f; }},
+        {"falling further", [](RenderList& l, size_t) { l.instances.back().model.m[3][1] = 8.0f; }},
         {"moved sideways", [](RenderList& l, size_t i) { l.instances[i].model.m[3][0] = 2.0f; }},
         {"moved back", [](RenderList& l, size_t i) { l.instances[i].model.m[3][0] = 0.0f; }},
         {"removed", [](RenderList& l, size_t i) { l.instances.erase(l.instances.begin() + i); }},
@@ -114,7 +119,9 @@ TEST_F(LightingTest, AMovedCasterRedrawsOnlyItsPartOfTheMapAndLeavesNoStaleShado
              l.instances[i].model.m[3][0] = 0.0f;
          }},
     };
+    const std::vector<RenderInstance> start = list.instances;
     for (bool soft : {false, true}) {
+        list.instances = start;
         RenderSettings s;
         s.shadowResolution = soft ? 2048 : 1024;
         s.softShadows = soft;
@@ -130,7 +137,7 @@ TEST_F(LightingTest, AMovedCasterRedrawsOnlyItsPartOfTheMapAndLeavesNoStaleShado
             ASSERT_EQ(updated.pixels.size(), whole.pixels.size());
             EXPECT_TRUE(updated.pixels == whole.pixels)
                 << step.what << ": the same picture as a whole redraw";
-            if (step.change == steps[0].change) {
+            if (step.change == steps[2].change) {
                 EXPECT_GT(Brightness(updated, {-0.6f, 0, 1.8f}), Brightness(updated, {2.6f, 0, 1.8f}) + 0.1f)
                     << "the old shadow went, the new one is there";
             }

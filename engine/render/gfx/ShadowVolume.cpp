@@ -18,6 +18,8 @@ constexpr float kDepthStep = 4.0f;
 constexpr float kFinestTexel = 1.0f / 16.0f;
 /// The used square's edge is a multiple of this many texels.
 constexpr int kTexelStep = 32;
+/// The steps in which the square's side grows: 2^(1/4), about 19%.
+const float kStep = std::exp2(0.25f);
 
 }  // namespace
 
@@ -80,15 +82,14 @@ ShadowVolume ViewShadowVolume(const CameraView& cam, Vector3 lightDirection, flo
     return v;
 }
 
-ShadowVolume FitShadowVolume(const ShadowVolume& view, const CasterBounds& casters, int mapSize,
-                             float& texelWorld) {
+namespace {
+
+/// The map's square around the box [lo, hi] (light view space, inside `view`), its side grown by
+/// `sideScale` and its depth range by `depthSlack` on either side before rounding.
+ShadowVolume FitBox(const ShadowVolume& view, glm::vec3 lo, glm::vec3 hi, int mapSize, float sideScale,
+                    float depthSlack) {
     ShadowVolume v = view;
-    if (!casters.Empty()) {
-        v.lo = glm::max(view.lo, casters.lo);
-        v.hi = glm::min(view.hi, casters.hi);
-        if (v.lo.x > v.hi.x || v.lo.y > v.hi.y || v.lo.z > v.hi.z) v = view;
-    }
-    float side = std::max({v.hi.x - v.lo.x, v.hi.y - v.lo.y, kMinSide});
+    float side = std::max({hi.x - lo.x, hi.y - lo.y, kMinSide}) * sideScale;
     // Round up to 2^(k/4), then leave a texel to spare on every side for the snapping below.
     side = std::exp2(std::ceil(std::log2(side) * 4.0f) / 4.0f);
     int texels = std::min(mapSize, (static_cast<int>(std::ceil(side / kFinestTexel)) + kTexelStep - 1) /
@@ -98,13 +99,46 @@ ShadowVolume FitShadowVolume(const ShadowVolume& view, const CasterBounds& caste
     side = std::min(side * res / (res - 2.0f), view.hi.x - view.lo.x);
     float texel = side / res;
     v.texels = texels;
-    glm::vec2 centre = (glm::vec2(v.lo) + glm::vec2(v.hi)) * 0.5f;
+    glm::vec2 centre = (glm::vec2(lo) + glm::vec2(hi)) * 0.5f;
     glm::vec2 corner = glm::floor((centre - side * 0.5f) / texel) * texel;
     v.lo.x = corner.x, v.lo.y = corner.y;
     v.hi.x = corner.x + side, v.hi.y = corner.y + side;
-    v.lo.z = std::floor(v.lo.z / kDepthStep) * kDepthStep;
-    v.hi.z = std::ceil(v.hi.z / kDepthStep) * kDepthStep;
-    texelWorld = texel;
+    v.lo.z = std::floor((lo.z - depthSlack) / kDepthStep) * kDepthStep;
+    v.hi.z = std::ceil((hi.z + depthSlack) / kDepthStep) * kDepthStep;
+    return v;
+}
+
+bool Contains(const ShadowVolume& v, const glm::vec3& lo, const glm::vec3& hi) {
+    return glm::all(glm::greaterThanEqual(lo, v.lo)) && glm::all(glm::lessThanEqual(hi, v.hi));
+}
+
+float Side(const ShadowVolume& v) {
+    return v.hi.x - v.lo.x;
+}
+
+}  // namespace
+
+ShadowVolume FitShadowVolume(const ShadowVolume& view, const CasterBounds& casters, int mapSize,
+                             float& texelWorld, const ShadowVolume* previous) {
+    glm::vec3 lo = view.lo, hi = view.hi;
+    if (!casters.Empty()) {
+        lo = glm::max(view.lo, casters.lo);
+        hi = glm::min(view.hi, casters.hi);
+        if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) lo = view.lo, hi = view.hi;
+    }
+    ShadowVolume v = FitBox(view, lo, hi, mapSize, 1.0f, 0.0f);
+    if (previous && previous->texels > 0 && previous->view == view.view) {
+        if (!Contains(*previous, lo, hi)) {
+            // Casters left the last square (something flies outwards): the new one takes a step
+            // more room, so that the next frames' moves stay inside it and redraw only in part.
+            v = FitBox(view, lo, hi, mapSize, kStep, kDepthStep);
+        } else if (Side(*previous) <= Side(v) * kStep * kStep * 1.001f) {
+            // Still inside and not much too large: keep it, so that the map stays as it is apart
+            // from the casters that moved (a falling cube shrinks the bounds every frame).
+            v = *previous;
+        }
+    }
+    texelWorld = Side(v) / static_cast<float>(std::max(v.texels, 1));
     return v;
 }
 

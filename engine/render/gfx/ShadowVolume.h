@@ -46,7 +46,11 @@ ShadowVolume ViewShadowVolume(const CameraView& camera, Vector3 lightDirection, 
 /// the map, at that texel size: sharp enough, and fewer texels to draw. A larger map only sharpens
 /// the shadows of wide scenes.
 /// `texelWorld` receives the world size of one texel.
+/// With `previous` (the last frame's fit for the same light and map size) the fit holds still while
+/// the casters stay inside it and it is at most two steps too large, and grows a step more than
+/// needed when they leave it: while things move the map keeps its place and only the moved
+/// casters' texels are redrawn.
 ShadowVolume FitShadowVolume(const ShadowVolume& view, const CasterBounds& casters, int mapSize,
-                             float& texelWorld);
+                             float& texelWorld, const ShadowVolume* previous = nullptr);
 
 }  // namespace eng::gfx
