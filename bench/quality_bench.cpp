@@ -180,15 +180,16 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
         return;
     }
     eng::Matrix4x4 viewProj = eng::gfx::CameraViewProjectionMatrix(list.camera);
-    // The renderer keeps its shadow map while nothing moves; "moving" nudges one cube every frame
-    // so that the shadow pass runs in each, as while something falls or flies.
+    // The renderer keeps its shadow map while nothing moves; "moving" moves one cube by 0.1 every
+    // frame, as fast as a falling cube (a creep of less than a quarter shadow texel counts as rest),
+    // so that the shadow pass runs in each.
     eng::gfx::RenderInstance& nudged = list.instances.back();
     const eng::Matrix4x4 rest = nudged.model;
     int tick = 0;
     auto frame = [&](bool moving) {
         if (moving) {
             nudged.model = rest;
-            nudged.model.m[3][1] += 0.01f * static_cast<float>(++tick % 2);
+            nudged.model.m[3][1] += 0.1f * static_cast<float>(++tick % 2);
         }
         renderer->Render(list);
     };

@@ -270,7 +270,7 @@ struct Renderer::Impl {
     // texels where the moved ones were and are), all of them when `whole` (the light volume or the
     // map changed). Returns false when the map is kept as it is.
     bool PlanShadowPass(const RenderList& list, const gfx::ShadowVolume& fitted, const glm::mat4& lookupVP,
-                        bool& whole, gfx::TexelRect& region) {
+                        float texelWorld, bool& whole, gfx::TexelRect& region) {
         size_t sets = 0;
         for (const Batch& b : batches) {
             if (b.casters.empty()) continue;
@@ -279,6 +279,7 @@ struct Renderer::Impl {
             set.batch = b.key;
             set.mesh = list.instances[b.casters.front()].mesh.value;
             set.doubleSided = b.material->doubleSided;
+            set.reach = b.mesh->radius + b.mesh->centre.Magnitude();
             set.casters.resize(b.casters.size());
             for (size_t k = 0; k < b.casters.size(); ++k) {
                 set.casters[k].model = list.instances[b.casters[k]].model;
@@ -290,7 +291,8 @@ struct Renderer::Impl {
         float key[17];
         std::memcpy(key, glm::value_ptr(lookupVP), 16 * sizeof(float));
         key[16] = static_cast<float>(shadowMap.Size());
-        region = shadowChanges.Compare(casterSets, key, whole);
+        // A quarter of a texel: too little to see, well inside the depth bias.
+        region = shadowChanges.Compare(casterSets, key, texelWorld * 0.25f, whole);
         if (!whole && region.Empty()) return false;
         const std::vector<gfx::ShadowCasterSet>& held = shadowChanges.Held();
         size_t k = 0;
@@ -808,7 +810,7 @@ void Renderer::Render(const RenderList& list) {
         lightVP = fitted.ViewProjection();
         lookupVP = fitted.LookupMatrix(r.shadowMap.Size());
         shadowTexels = fitted.texels;
-        shadowPass = r.PlanShadowPass(list, fitted, lookupVP, wholeMap, shadowRegion);
+        shadowPass = r.PlanShadowPass(list, fitted, lookupVP, texelWorld, wholeMap, shadowRegion);
     }
     r.UploadInstances(list, cam.position);
 

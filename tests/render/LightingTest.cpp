@@ -84,6 +84,9 @@ TEST_F(LightingTest, TheShadowMapIsKeptWhileAtRestAndRedrawnWhenACasterMoves) {
     EXPECT_GT(renderer->Stats().shadowDrawCalls, 0);
     ImageData before = Draw();
     EXPECT_EQ(renderer->Stats().shadowDrawCalls, 0) << "nothing moved: the map is kept";
+    list.instances.back().model.m[3][0] += 0.002f;
+    Draw();
+    EXPECT_EQ(renderer->Stats().shadowDrawCalls, 0) << "a body creeping as it settles counts as at rest";
     list.instances.back().model = Matrix4x4::TRS({6, 3, 0}, Quaternion::Identity(), {2, 1, 2});
     ImageData after = Draw();
     EXPECT_GT(renderer->Stats().shadowDrawCalls, 0) << "a caster moved";

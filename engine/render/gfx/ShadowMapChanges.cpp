@@ -1,6 +1,7 @@
 #include "engine/render/gfx/ShadowMapChanges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace eng::gfx {
@@ -21,9 +22,22 @@ void AddAll(TexelRect& dirty, const ShadowCasterSet& set) {
     for (const ShadowCaster& c : set.casters) dirty.Add(c.rect);
 }
 
+// True when no point within `reach` of the mesh origin moves by more than `within` from one
+// transform to the other: the translation's change plus the linear part's (Frobenius norm, which
+// bounds its change on any vector) times the reach.
+bool Near(const Matrix4x4& a, const Matrix4x4& b, float reach, float within) {
+    if (std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0) return true;
+    float linear = 0, move = 0;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) linear += (a.m[c][r] - b.m[c][r]) * (a.m[c][r] - b.m[c][r]);
+    for (int r = 0; r < 3; ++r) move += (a.m[3][r] - b.m[3][r]) * (a.m[3][r] - b.m[3][r]);
+    return std::sqrt(move) + std::sqrt(linear) * reach <= within;
+}
+
 }  // namespace
 
-TexelRect ShadowMapChanges::Compare(std::vector<ShadowCasterSet>& sets, const float* key, bool& whole) {
+TexelRect ShadowMapChanges::Compare(std::vector<ShadowCasterSet>& sets, const float* key, float stillWithin,
+                                    bool& whole) {
     whole = !valid_ || std::memcmp(key, key_, sizeof(key_)) != 0;
     TexelRect dirty;
     if (!whole) {
@@ -32,7 +46,7 @@ TexelRect ShadowMapChanges::Compare(std::vector<ShadowCasterSet>& sets, const fl
         std::vector<char>& matched = matched_;
         matched.assign(held_.size(), 0);
         for (size_t i = 0; i < sets.size(); ++i) {
-            const ShadowCasterSet& now = sets[i];
+            ShadowCasterSet& now = sets[i];
             size_t j = i < held_.size() && held_[i].batch == now.batch ? i : held_.size();
             for (size_t k = 0; j == held_.size() && k < held_.size(); ++k)
                 if (held_[k].batch == now.batch && !matched[k]) j = k;
@@ -43,9 +57,12 @@ TexelRect ShadowMapChanges::Compare(std::vector<ShadowCasterSet>& sets, const fl
             }
             matched[j] = 1;
             const std::vector<ShadowCaster>& was = held_[j].casters;
-            const std::vector<ShadowCaster>& is = now.casters;
-            auto same = [](const ShadowCaster& a, const ShadowCaster& b) {
-                return std::memcmp(&a.model, &b.model, sizeof(Matrix4x4)) == 0;
+            std::vector<ShadowCaster>& is = now.casters;
+            // A caster that (nearly) stayed keeps the transform and texels it was drawn with.
+            auto same = [&](const ShadowCaster& a, ShadowCaster& b) {
+                if (!Near(a.model, b.model, now.reach, stillWithin)) return false;
+                b = a;
+                return true;
             };
             if (was.size() == is.size()) {
                 // Compared by position: one that moved dirties where it was and where it is.

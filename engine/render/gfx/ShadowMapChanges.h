@@ -31,6 +31,7 @@ struct ShadowCasterSet {
     uint64_t batch = 0;  ///< names the mesh and material pair
     uint64_t mesh = 0;   ///< the mesh's id, generation included
     bool doubleSided = false;
+    float reach = 0;  ///< the farthest a vertex lies from the mesh's origin, in mesh units
     std::vector<ShadowCaster> casters;
 };
 
@@ -43,9 +44,12 @@ class ShadowMapChanges {
     /// Returns the texels to redraw for `sets` seen through the light matrix and map size in `key`
     /// (17 floats): empty when nothing changed, the union of the old and new rectangles of every
     /// caster that moved, appeared or went, and `whole` set when the key differs or nothing is
-    /// known (the rectangle is then meaningless). `sets` then becomes the map's contents (its
-    /// storage is swapped with the previous frame's, for reuse).
-    TexelRect Compare(std::vector<ShadowCasterSet>& sets, const float* key, bool& whole);
+    /// known (the rectangle is then meaningless). A caster none of whose points moved by more
+    /// than `stillWithin` (world units) since it was drawn counts as unmoved and keeps its drawn
+    /// transform, so that the creep of bodies settling into rest does not redraw them every
+    /// frame. `sets` then becomes the map's contents (its storage is swapped with the previous
+    /// frame's, for reuse).
+    TexelRect Compare(std::vector<ShadowCasterSet>& sets, const float* key, float stillWithin, bool& whole);
 
     /// The casters the map holds: the last compared sets.
     const std::vector<ShadowCasterSet>& Held() const { return held_; }
