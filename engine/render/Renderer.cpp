@@ -134,7 +134,8 @@ struct Renderer::Impl {
     // What the shadow map holds, so that a frame redraws only the texels of casters that moved.
     gfx::ShadowMapChanges shadowChanges;
     std::vector<gfx::ShadowCasterSet> casterSets;
-    gfx::ShadowVolume lastFit;  // the last frame's shadow volume; none (texels 0) for a new map
+    gfx::ShadowVolume lastFit;   // the last frame's shadow volume; none (texels 0) for a new map
+    bool shadowsMoving = false;  // the last frame redrew (some of) the shadow map
 
     ~Impl() {
         meshes.ForEach([](SlotId, MeshRecord& m) {
@@ -804,13 +805,17 @@ void Renderer::Render(const RenderList& list) {
     bool shadowPass = false, wholeMap = false;
     gfx::TexelRect shadowRegion;
     if (shadowsOn) {
+        // While casters move the volume holds still (or grows with room to spare); once the map was
+        // kept for a frame, the casters rest and the volume fits them tightly again.
+        bool hold = r.shadowsMoving && r.lastFit.texels > 0;
         gfx::ShadowVolume fitted = gfx::FitShadowVolume(shadowVolume, casters, r.shadowMap.Size(), texelWorld,
-                                                        r.lastFit.texels > 0 ? &r.lastFit : nullptr);
+                                                        hold ? &r.lastFit : nullptr);
         r.lastFit = fitted;
         lightVP = fitted.ViewProjection();
         lookupVP = fitted.LookupMatrix(r.shadowMap.Size());
         shadowTexels = fitted.texels;
         shadowPass = r.PlanShadowPass(list, fitted, lookupVP, texelWorld, wholeMap, shadowRegion);
+        r.shadowsMoving = shadowPass;
     }
     r.UploadInstances(list, cam.position);
 
