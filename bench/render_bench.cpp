@@ -46,7 +46,11 @@ void BM_RenderLitCubes(benchmark::State& state) {
     blockMat.texture = renderer->CreateTexture(eng::gfx::ProceduralTextures::ToyBlock());
     eng::gfx::MaterialId blocks = renderer->CreateMaterial(blockMat);
     eng::gfx::Material groundMat;
-    groundMat.texture = renderer->CreateTexture(eng::gfx::ProceduralTextures::SoftChecker());
+    // Made as the game makes its floor's checker: the renderer may draw the pattern itself.
+    using Textures = eng::gfx::ProceduralTextures;
+    eng::gfx::TextureOptions checker;
+    checker.checker = {Textures::kCheckerCells, Textures::kCheckerLight, Textures::kCheckerDark};
+    groundMat.texture = renderer->CreateTexture(Textures::SoftChecker(), checker);
     groundMat.textureScale = {50, 50};
     groundMat.castShadows = false;
     eng::gfx::MaterialId ground = renderer->CreateMaterial(groundMat);

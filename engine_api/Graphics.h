@@ -41,6 +41,10 @@ struct TextureData {
     bool repeat = true;
     /// Filters between pixels (else nearest pixel).
     bool smooth = true;
+    /// Set when the pixels are a two-tone soft checker of this many squares per side: the renderer
+    /// may draw the pattern itself rather than sample the pixels (0: an ordinary picture).
+    int checkerCells = 0;
+    Color checkerLight, checkerDark;
 };
 /// Immutable shared pixels: lives as long as any holder keeps it; null means "no texture".
 using Texture = std::shared_ptr<const TextureData>;

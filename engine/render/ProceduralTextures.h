@@ -12,8 +12,12 @@ namespace eng::gfx {
 class ProceduralTextures {
   public:
     /// Two-tone checkerboard with softened edges; `cells` squares per side.
-    static ImageData SoftChecker(int size = 256, int cells = 8, Color a = {0.92f, 0.92f, 0.92f},
-                                 Color b = {0.78f, 0.78f, 0.80f});
+    static ImageData SoftChecker(int size = 256, int cells = kCheckerCells, Color a = kCheckerLight,
+                                 Color b = kCheckerDark);
+    /// The soft checker's default squares per side and tones.
+    static constexpr int kCheckerCells = 8;
+    static constexpr Color kCheckerLight{0.92f, 0.92f, 0.92f};
+    static constexpr Color kCheckerDark{0.78f, 0.78f, 0.80f};
     /// Light toy-block face: bevelled rim darkening towards the edge; white inside so the material
     /// colour tints it.
     static ImageData ToyBlock(int size = 256, float rim = 0.1f);

@@ -33,6 +33,8 @@ constexpr int kInstanceFloats = 24;  // model matrix, tint, additive
 constexpr GLuint kInstanceAttrib = 3;
 // Materials below this glossiness are drawn without a highlight.
 constexpr float kMatteGlossiness = 0.12f;
+// The lit program's surface kinds: shaded (with a highlight), matte, matte soft checker.
+constexpr int kShaded = 0, kMatte = 1, kChecker = 2, kSurfaces = 3;
 // Receivers this large (world bounding radius) drawn alone take shadow lookups only where the shadow
 // map reaches on screen, and draw the rest of their pixels without.
 constexpr float kLargeReceiverRadius = 8.0f;
@@ -49,6 +51,7 @@ struct MeshRecord {
 
 struct TextureRecord {
     GLuint texture = 0;
+    CheckerPattern checker;
 };
 
 glm::mat4 ToGlm(const Matrix4x4& m) {
@@ -104,19 +107,17 @@ struct Renderer::Impl {
     SlotMap<MeshRecord> meshes;
     SlotMap<TextureRecord> textures;
     SlotMap<Material> materials;
-    // Lit programs by point lights (none, some) and shadow filter (none, one bilinear tap, four taps).
-    // Frames without point lights use programs without the light loop: on software rasterisers even
-    // a loop that runs no iteration costs a good part of the pixel shader.
-    gfx::ShaderProgram litVariants[2][3];
-    gfx::ShaderProgram matteVariants[2][3];
-    // Matte materials (next to no highlight) take the cheaper program without one.
-    gfx::ShaderProgram* lit = &litVariants[0][0];
-    gfx::ShaderProgram* matte = &matteVariants[0][0];
-    // This frame's programs without shadow lookups, for the parts of large receivers out of reach
-    // of the shadow map.
-    gfx::ShaderProgram* litUnshadowed = &litVariants[0][0];
-    gfx::ShaderProgram* matteUnshadowed = &matteVariants[0][0];
-    gfx::ShaderProgram* bound = nullptr;  // the lit or matte program in use
+    // Lit programs by surface (kShaded, kMatte, kChecker), point lights (none, some) and shadow
+    // filter (none, one bilinear tap, four taps). Frames without point lights use programs without
+    // the light loop: on software rasterisers even a loop that runs no iteration costs a good part
+    // of the pixel shader. Matte materials (next to no highlight) take the cheaper program without
+    // one, and matte soft checkers the one that draws the pattern instead of sampling its image.
+    gfx::ShaderProgram litVariants[kSurfaces][2][3];
+    // This frame's program of each surface, with and without shadow lookups (the latter for the
+    // parts of large receivers out of reach of the shadow map).
+    gfx::ShaderProgram* shaded[kSurfaces] = {};
+    gfx::ShaderProgram* unshadowed[kSurfaces] = {};
+    gfx::ShaderProgram* bound = nullptr;  // the lit program in use
     gfx::ShaderProgram shadow, sprite;
     gfx::SkyCube sky;
     gfx::ShadowMap shadowMap;
@@ -351,16 +352,13 @@ struct Renderer::Impl {
                       bool shadowsOn, float texelWorld) {
         CollectPointLights(list);
         int points = pointOrder.empty() ? 0 : 1, taps = shadowsOn ? (settings.softShadows ? 2 : 1) : 0;
-        lit = &litVariants[points][taps];
-        matte = &matteVariants[points][taps];
-        litUnshadowed = &litVariants[points][0];
-        matteUnshadowed = &matteVariants[points][0];
-        for (gfx::ShaderProgram* program : {lit, matte})
-            SetFrameUniforms(*program, list, viewProj, lightVP, texelWorld);
-        if (shadowsOn)
-            for (gfx::ShaderProgram* program : {litUnshadowed, matteUnshadowed})
-                SetFrameUniforms(*program, list, viewProj, lightVP, texelWorld);
-        bound = matte;
+        for (int surface = 0; surface < kSurfaces; ++surface) {
+            shaded[surface] = &litVariants[surface][points][taps];
+            unshadowed[surface] = &litVariants[surface][points][0];
+            SetFrameUniforms(*shaded[surface], list, viewProj, lightVP, texelWorld);
+            if (shadowsOn) SetFrameUniforms(*unshadowed[surface], list, viewProj, lightVP, texelWorld);
+        }
+        bound = shaded[kChecker];
         if (shadowsOn) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
@@ -446,8 +444,9 @@ struct Renderer::Impl {
         glBindTexture(GL_TEXTURE_2D, tex ? tex->texture : whiteTexture);
         // A highlight this faint (the floors) is not seen; double-sided faces need the per-pixel side.
         bool useMatte = m.glossiness < kMatteGlossiness && !m.doubleSided;
-        gfx::ShaderProgram& p =
-            shadowed ? (useMatte ? *matte : *lit) : (useMatte ? *matteUnshadowed : *litUnshadowed);
+        bool checker = useMatte && !m.unlit && tex && tex->checker.cells > 0;
+        int surface = checker ? kChecker : (useMatte ? kMatte : kShaded);
+        gfx::ShaderProgram& p = shadowed ? *shaded[surface] : *unshadowed[surface];
         if (&p != bound) {
             p.Use();
             bound = &p;
@@ -460,6 +459,12 @@ struct Renderer::Impl {
         float gloss = std::clamp(m.glossiness, 0.0f, 1.0f);
         glUniform2f(p.Location("uGloss"), 8.0f + 88.0f * gloss, gloss * 0.6f);
         glUniform1f(p.Location("uUnlit"), m.unlit ? 1.0f : 0.0f);
+        if (checker) {
+            const CheckerPattern& c = tex->checker;
+            glUniform1f(p.Location("uCheckerCells"), static_cast<float>(c.cells));
+            glUniform3f(p.Location("uCheckerLight"), c.light.r, c.light.g, c.light.b);
+            glUniform3f(p.Location("uCheckerDark"), c.dark.r, c.dark.g, c.dark.b);
+        }
         if (m.doubleSided)
             glDisable(GL_CULL_FACE);
         else
@@ -602,11 +607,13 @@ std::unique_ptr<Renderer> Renderer::Create(const GlContextInfo& context) {
                 std::string("lit") + (points ? "-points" : "") + "-taps" + std::to_string(taps);
             std::string defines = "#define SHADOW_TAPS " + std::to_string(shadowTaps[taps]) +
                                   "\n#define POINT_LIGHTS " + std::to_string(points) + "\n";
-            ok = impl->litVariants[points][taps].Build(name.c_str(), gfx::kLitVertex, gfx::kLitFragment,
-                                                       context.es, (defines + "#define MATTE 0\n").c_str()) &&
-                 impl->matteVariants[points][taps].Build((name + "-matte").c_str(), gfx::kLitVertex,
-                                                         gfx::kLitFragment, context.es,
-                                                         (defines + "#define MATTE 1\n").c_str());
+            const char* surfaces[kSurfaces][2] = {{"", "#define MATTE 0\n#define CHECKER 0\n"},
+                                                  {"-matte", "#define MATTE 1\n#define CHECKER 0\n"},
+                                                  {"-checker", "#define MATTE 1\n#define CHECKER 1\n"}};
+            for (int surface = 0; surface < kSurfaces && ok; ++surface)
+                ok = impl->litVariants[surface][points][taps].Build(
+                    (name + surfaces[surface][0]).c_str(), gfx::kLitVertex, gfx::kLitFragment, context.es,
+                    (defines + surfaces[surface][1]).c_str());
         }
     }
     ok = ok && impl->shadow.Build("shadow", gfx::kShadowVertex, gfx::kShadowFragment, context.es) &&
@@ -715,6 +722,7 @@ TextureId Renderer::CreateTexture(const ImageData& image, const TextureOptions& 
         return {};
     }
     TextureRecord t;
+    t.checker = options.checker;
     glGenTextures(1, &t.texture);
     glBindTexture(GL_TEXTURE_2D, t.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -16,11 +16,20 @@ namespace eng::gfx {
 struct GlContextInfo;
 
 /// How a texture is sampled.
+/// A two-tone soft checker (`ProceduralTextures::SoftChecker`) that the renderer draws from the
+/// texture coordinates on matte surfaces instead of sampling the image, which holds the same picture:
+/// a texture fetch costs a software rasteriser more than the few sums of the pattern.
+struct CheckerPattern {
+    int cells = 0;  ///< squares along each side of the image; 0: no pattern, sample the image
+    Color light, dark;
+};
+
 struct TextureOptions {
     bool mipmaps = true;
     bool repeat = true;      ///< wrap (tiling) rather than clamp to the edge
     bool smooth = true;      ///< linear filtering rather than nearest
     bool trilinear = false;  ///< blend between mip levels (smoother, slower on software rasterisers)
+    CheckerPattern checker;  ///< the image is this pattern
 };
 
 /// Draws frames into the current GL context's default framebuffer. Every call needs the context

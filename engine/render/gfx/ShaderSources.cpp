@@ -81,7 +81,13 @@ in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowParams;  // strength, texel size
 #endif
+#if CHECKER
+uniform float uCheckerCells;  // squares along a side of the texture
+uniform vec3 uCheckerLight;
+uniform vec3 uCheckerDark;
+#else
 uniform sampler2D uTexture;
+#endif
 uniform vec4 uColor;
 uniform vec3 uAdditive;      // material additive plus emission
 uniform vec3 uLightDir;      // towards the light, normalised
@@ -122,6 +128,22 @@ float Lit(float dist) {
 #endif
 }
 
+#if CHECKER
+// The soft checker drawn from the texture coordinates instead of sampled from its image: square
+// edges softened over about a pixel, fading to the mean tone where the squares shrink to a pixel
+// or two, as the mipmapped image does.
+vec3 Checker(vec2 uv) {
+    vec2 p = uv * uCheckerCells;
+    vec2 w = fwidth(p);
+    float pixel = max(max(w.x, w.y), 1e-4);  // squares per pixel
+    // Triangle waves of a period of two squares, 1 and -1 at the square centres, 0 at the edges:
+    // the sign of their product is the checker.
+    vec2 q = 1.0 - 4.0 * abs(fract(p * 0.5 + 0.25) - 0.5);
+    float t = clamp(0.5 + q.x * q.y * min(6.3, 0.5 / pixel), 0.0, 1.0);
+    return mix(uCheckerDark, uCheckerLight, mix(t, 0.5, smoothstep(0.5, 1.5, pixel)));
+}
+#endif
+
 vec3 Tone(vec3 c) {
     // Linear up to 0.8, then a soft shoulder instead of a hard clip on bright, sunlit surfaces.
     vec3 over = max(c - 0.8, 0.0);
@@ -131,7 +153,11 @@ vec3 Tone(vec3 c) {
 }
 
 void main() {
+#if CHECKER
+    vec4 base = uColor * vTint * vec4(Checker(vUv), 1.0);
+#else
     vec4 base = uColor * vTint * texture(uTexture, vUv);
+#endif
     vec3 color;
     vec3 toCam = uCameraPos - vWorld;
     float dist = length(toCam);

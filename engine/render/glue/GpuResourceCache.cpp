@@ -42,6 +42,7 @@ gfx::TextureId GpuResourceCache::TextureFor(const Texture& texture) {
     gfx::TextureOptions options;
     options.repeat = texture->repeat;
     options.smooth = texture->smooth;
+    options.checker = {texture->checkerCells, texture->checkerLight, texture->checkerDark};
     e.id = renderer_.CreateTexture(image, options);
     return e.id;
 }

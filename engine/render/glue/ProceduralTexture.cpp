@@ -30,6 +30,11 @@ Texture ProceduralTexture(const std::string& name) {
     t->height = image.height;
     t->pixels = std::move(image.pixels);
     t->repeat = repeat;
+    if (name == "Checker") {
+        t->checkerCells = P::kCheckerCells;
+        t->checkerLight = P::kCheckerLight;
+        t->checkerDark = P::kCheckerDark;
+    }
     return t;
 }
 
