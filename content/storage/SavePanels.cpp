@@ -16,6 +16,10 @@ namespace content {
 namespace {
 
 constexpr eng::Color kPanelColor{0.12f, 0.14f, 0.2f, 1};
+// The save and load panels: narrow enough to stay clear of the UP and DOWN buttons on the right at
+// 16:9, with the slot column and the side button centred as a group (300 + 30 + 220 units).
+constexpr eng::Vector2 kPanelSize{640, 560};
+constexpr float kSlotX = -125, kSideButtonX = 165;
 // Opaque: the question must not be read through over the slot list below it.
 constexpr eng::Color kDialogColor{0.2f, 0.24f, 0.32f, 1};
 constexpr eng::Color kSlotColor{0.3f, 0.62f, 0.95f, 1};
@@ -55,7 +59,7 @@ void MakeSlotButtons(eng::Engine& e, eng::SceneObject panel, const std::string& 
         float y = 110 - static_cast<float>(i - 1) * 64;
         MakeButton(
             e, panel, prefix + std::to_string(i), "SLOT " + std::to_string(i),
-            {{0.5f, 0.5f}, {-90, y}, {300, 54}}, [onSlot, slot] { onSlot(slot); }, kSlotColor);
+            {{0.5f, 0.5f}, {kSlotX, y}, {300, 54}}, [onSlot, slot] { onSlot(slot); }, kSlotColor);
     }
 }
 
@@ -106,7 +110,7 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
 
     // --- save panel (its dialogs are canvas children made after it, so they lie on top) ---
     eng::SceneObject savePanel =
-        MakePanel(e, canvas, "SavePanel", {{0.5f, 0.5f}, {0, 0}, {700, 560}}, kPanelColor);
+        MakePanel(e, canvas, "SavePanel", {{0.5f, 0.5f}, {0, 0}, {kPanelSize.x, kPanelSize.y}}, kPanelColor);
     MakeLabel(e, savePanel, "SaveTitle", "<b>SAVE</b>", {{0.5f, 0.92f}, {0, 0}, {600, 56}}, 36);
     eng::SceneObject afterSave =
         MakePanel(e, canvas, "AfterSave", {{0.5f, 0.5f}, {0, 0}, {420, 200}}, kDialogColor);
@@ -125,7 +129,7 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
     });
     eng::SceneObject saveNamePanel = MakeSaveNamePanel(e, canvas);
     eng::Ref<game::SaveGamePanel> saveName = saveNamePanel.GetComponent<game::SaveGamePanel>();
-    MakeButton(e, savePanel, "OpenSaveName", "SAVE AS...", {{0.5f, 0.5f}, {210, 110}, {220, 54}},
+    MakeButton(e, savePanel, "OpenSaveName", "SAVE AS...", {{0.5f, 0.5f}, {kSideButtonX, 110}, {220, 54}},
                [saveNamePanel, saveName] {
                    auto* panel = saveName.get();
                    if (!panel) return;
@@ -148,7 +152,7 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
 
     // --- load panel ---
     eng::SceneObject loadPanel =
-        MakePanel(e, canvas, "LoadPanel", {{0.5f, 0.5f}, {0, 0}, {700, 560}}, kPanelColor);
+        MakePanel(e, canvas, "LoadPanel", {{0.5f, 0.5f}, {0, 0}, {kPanelSize.x, kPanelSize.y}}, kPanelColor);
     MakeLabel(e, loadPanel, "LoadTitle", "<b>LOAD</b>", {{0.5f, 0.92f}, {0, 0}, {600, 56}}, 36);
     MakeSlotButtons(e, loadPanel, "LoadSlot", [saveLoad](const std::string& slot) {
         if (auto* s = saveLoad.get()) s->DoLoadScene(slot);
@@ -158,9 +162,10 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
         dialog.SetActive(false);  // "CloseLoadConfirm"
         if (auto* s = saveLoad.get()) s->ExeLoad();
     });
-    MakeButton(e, loadPanel, "LoadByName", "SAVED GAMES...", {{0.5f, 0.5f}, {210, 110}, {220, 54}}, [back] {
-        if (auto* b = back.get()) b->LoadIntroScene();
-    });
+    MakeButton(e, loadPanel, "LoadByName", "SAVED GAMES...", {{0.5f, 0.5f}, {kSideButtonX, 110}, {220, 54}},
+               [back] {
+                   if (auto* b = back.get()) b->LoadIntroScene();
+               });
     MakeButton(
         e, loadPanel, "CloseLoad", "CLOSE", {{0.5f, 0.08f}, {0, 0}, {200, 54}},
         [loadPanel, confirm = loadConfirm.root] {

@@ -61,19 +61,20 @@ void BuildRewindControls(eng::Engine& e, GameSceneContext& scene) {
     replay->orbitMinRadius = kOrbitMinRadius;
     replay->orbitHeight = kOrbitHeight;
 
-    // Left column, above the movement pad: hold to rewind, press to replay the last blast. Built
-    // before the panels, so that an open panel covers them.
+    // Side by side above the movement pad, below the turret panel (which shows in turret mode): hold
+    // to rewind, press to replay the last blast. Built before the panels, so that an open panel
+    // covers them.
     eng::SceneObject rewindButton =
-        hud::Button(e, "Rewind", scene.canvas, {0, 1}, {16, -330}, kButton, "<< Rewind", kRewindColor, {});
+        hud::Button(e, "Rewind", scene.canvas, {0, 1}, {16, -378}, kButton, "<< Rewind", kRewindColor, {});
     rewind->rewindButton = rewindButton.GetComponent<eng::Button>();
-    eng::SceneObject replayButton =
-        hud::Button(e, "Replay", scene.canvas, {0, 1}, {16, -384}, kButton, "Replay", kReplayColor, [replay] {
-            if (!replay) return;
-            if (replay->replaying())
-                replay->EndReplay();
-            else
-                replay->BeginReplay();
-        });
+    eng::SceneObject replayButton = hud::Button(e, "Replay", scene.canvas, {0, 1}, {16 + kButton.x + 8, -378},
+                                                kButton, "Replay", kReplayColor, [replay] {
+                                                    if (!replay) return;
+                                                    if (replay->replaying())
+                                                        replay->EndReplay();
+                                                    else
+                                                        replay->BeginReplay();
+                                                });
     replay->replayButton = replayButton.GetComponent<eng::Button>();
 }
 

@@ -36,9 +36,9 @@ void BuildUndoControls(eng::Engine& e, GameSceneContext& scene) {
             if (history) history->Redo();
         },
         17);
-    // Right-aligned under the buttons, reaching left over the open sky.
-    auto hint = ui::Label(e, "UndoHint", scene.canvas, {1, 1}, {kRight, kTop - kButton.y - 3}, {260, 38},
-                          "Ctrl+Z undo, Ctrl+Y redo\nPurchases and saves are not undone", 14,
+    // Right-aligned under the buttons, reaching left over the open sky; large enough to read at 800x480.
+    auto hint = ui::Label(e, "UndoHint", scene.canvas, {1, 1}, {kRight, kTop - kButton.y - 3}, {340, 46},
+                          "Ctrl+Z undo, Ctrl+Y redo\nPurchases and saves are not undone", 17,
                           eng::TextAnchor::UpperRight);
     hint->color = hud::kSoftText;
     hint->outline = {0, 0, 0, 0.55f};

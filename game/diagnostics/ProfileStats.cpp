@@ -109,6 +109,8 @@ void ProfileStats::OnGUI() {
     int lines = 0;
     for (char c : text) lines += c == '\n';
     eng::GuiStyle box;
+    // Dark enough that the lines read over the buttons beneath the box.
+    box.background = {0, 0, 0, 0.78f};
     eng::Gui& gui = engine().gui();
     gui.Box({5, 5, 510, static_cast<float>(BoxHeight(m_FontSizeBase, lines))}, "", box);
     eng::GuiStyle label;

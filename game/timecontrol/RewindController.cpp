@@ -246,6 +246,8 @@ void RewindController::OnGUI() {
                               static_cast<double>(buffer_.bytes() + stash_.kept.bytes()) / 1048576.0,
                               buffer_.spanSeconds(), averageRecordMs_);
     eng::GuiStyle box;
+    // Dark enough that the lines read over the buttons beneath the box.
+    box.background = {0, 0, 0, 0.78f};
     gui.Box({5, 440, 510, 62}, "", box);
     eng::GuiStyle label;
     label.fontSize = 22;

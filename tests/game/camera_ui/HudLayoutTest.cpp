@@ -113,14 +113,16 @@ const char* const kSideColumn[] = {"OpenSetting", "BGMSwitch",  "SkyDay",      "
                                    "StatsButton", "HideCanvas", "HideControl", "AppearControl"};
 
 TEST(HudLayout, NoPressableElementsOverlapOrLeaveTheScreenAtAnyAspect) {
-    // 4:3 (small and large), 5:4, 16:10, 16:9, a phone's 19.5:9 and 21:9, on one game scene whose
-    // window changes size. The panels are opened in turn at 4:3, 16:9 and 21:9.
+    // 4:3 (small and large), 5:4, 16:10, 16:9, a phone's 19.5:9 and 21:9, 5:3, and phones held
+    // upright, on one game scene whose window changes size. The panels are opened in turn at 4:3,
+    // 16:9, 21:9, 800x480 and upright.
     struct Case {
         int w, h;
         bool panels;
     };
     const Case cases[] = {{800, 600, false}, {1024, 768, true},   {1280, 1024, false}, {1280, 800, false},
-                          {1280, 720, true}, {2340, 1080, false}, {2560, 1080, true}};
+                          {1280, 720, true}, {2340, 1080, false}, {2560, 1080, true},  {800, 480, true},
+                          {720, 1280, true}, {1080, 2340, false}};
     const char* openers[] = {"OpenSetting",    "OpenStagePanel", "OpenStructure", "OpenConveyor",
                              "OpenExplosives", "OpenSave",       "OpenLoad",      "openProps",
                              "openProps2",     "openProps3",     "OpenInfo"};
