@@ -73,6 +73,8 @@ eng::Texture PromotionPicture(eng::Color a, eng::Color b) {
     return t;
 }
 
+/// The reference area the title's and the loading screen's central blocks are laid out in.
+constexpr eng::Vector2 kBlockSize{1280, 720};
 /// The line under the loading bar.
 constexpr const char* kLoadingTip = "Tip: build a tall tower, then knock it down with a missile";
 
@@ -123,18 +125,21 @@ void BuildTitleScene(eng::Engine& e) {
     // The menu: name, motto and buttons, in a holder that steps aside while the loading screen shows.
     eng::SceneObject menu = e.CreateObject("TitleMenu", canvas);
     menu.AddComponent<eng::RectTransform>()->Stretch();
-    eng::SceneObject title = Element(e, "Title", menu, {0.5f, 0.78f}, {0, 0}, {1100, 170});
+    // The name, motto and main buttons keep their 16:9 arrangement in a centred block, so that a tall
+    // (upright) screen shows them together rather than spread over its height.
+    eng::SceneObject block = Element(e, "TitleBlock", menu, {0.5f, 0.5f}, {0, 0}, kBlockSize);
+    eng::SceneObject title = Element(e, "Title", block, {0.5f, 0.78f}, {0, 0}, {1100, 170});
     auto name = Label(e, title, "<b>SANDBOX</b>", 130);
     name->color = {1, 0.97f, 0.9f, 1};
     name->outline = {0.1f, 0.08f, 0.2f, 0.9f};
-    eng::SceneObject motto = Element(e, "Motto", menu, {0.5f, 0.63f}, {0, 0}, {900, 50});
+    eng::SceneObject motto = Element(e, "Motto", block, {0.5f, 0.63f}, {0, 0}, {900, 50});
     auto mottoText = Label(e, motto, "- Art is an explosion -", 34);
     mottoText->outline = {0.1f, 0.08f, 0.2f, 0.8f};
 
     const eng::Color orange{0.98f, 0.58f, 0.16f, 1}, blue{0.22f, 0.5f, 0.9f, 1},
         grey{0.2f, 0.22f, 0.28f, 0.9f};
     auto start =
-        MakeButton(e, "StartButton", menu, {0.5f, 0.42f}, {0, 0}, {380, 116}, orange, "<b>START</b>", 52);
+        MakeButton(e, "StartButton", block, {0.5f, 0.42f}, {0, 0}, {380, 116}, orange, "<b>START</b>", 52);
     eng::Ref<game::titleButton> tb = controller;
     start->onClick.AddListener([tb] {
         if (tb) tb->GameButton();
@@ -147,11 +152,12 @@ void BuildTitleScene(eng::Engine& e) {
     });
     rate->gameObject().SetActive(false);
     controller->rateButtonOb = rate->gameObject();
-    auto more = MakeButton(e, "MoreGames", menu, {0.5f, 0.25f}, {-105, 0}, {190, 70}, blue, "More games", 28);
+    auto more =
+        MakeButton(e, "MoreGames", block, {0.5f, 0.25f}, {-105, 0}, {190, 70}, blue, "More games", 28);
     more->onClick.AddListener([tb] {
         if (tb) tb->MoreGamesButton();
     });
-    auto quit = MakeButton(e, "ExitButton", menu, {0.5f, 0.25f}, {105, 0}, {190, 70}, grey, "Exit", 30);
+    auto quit = MakeButton(e, "ExitButton", block, {0.5f, 0.25f}, {105, 0}, {190, 70}, grey, "Exit", 30);
     quit->onClick.AddListener([tb] {
         if (tb) tb->EndButton();
     });
@@ -199,17 +205,19 @@ void BuildTitleScene(eng::Engine& e) {
     auto cover = loading.AddComponent<eng::Image>();
     cover->color = {0.03f, 0.04f, 0.09f, 0.72f};
     cover->cornerRadius = 0;
-    eng::SceneObject loadingName = Element(e, "LoadingTitle", loading, {0.5f, 0.72f}, {0, 0}, {1100, 150});
+    eng::SceneObject loadingBlock = Element(e, "LoadingBlock", loading, {0.5f, 0.5f}, {0, 0}, kBlockSize);
+    eng::SceneObject loadingName =
+        Element(e, "LoadingTitle", loadingBlock, {0.5f, 0.72f}, {0, 0}, {1100, 150});
     auto loadingNameText = Label(e, loadingName, "<b>SANDBOX</b>", 112);
     loadingNameText->color = {1, 0.97f, 0.9f, 1};
     loadingNameText->outline = {0.1f, 0.08f, 0.2f, 0.9f};
     // Left-aligned from where "NowLoading" starts when centred, so the dots grow to the right
     // instead of shifting the word.
-    eng::SceneObject caption = Element(e, "NowLoading", loading, {0.5f, 0.5f}, {170, 40}, {600, 70});
+    eng::SceneObject caption = Element(e, "NowLoading", loadingBlock, {0.5f, 0.5f}, {170, 40}, {600, 70});
     auto captionText = Label(e, caption, "NowLoading", 44);
     captionText->alignment = eng::TextAnchor::MiddleLeft;
     captionText->outline = {0, 0, 0, 0.6f};
-    eng::SceneObject bar = Element(e, "LoadingBar", loading, {0.5f, 0.5f}, {0, -40}, {760, 34});
+    eng::SceneObject bar = Element(e, "LoadingBar", loadingBlock, {0.5f, 0.5f}, {0, -40}, {760, 34});
     auto slider = bar.AddComponent<eng::Slider>();
     slider->interactable = false;
     // The frame covers the plain slider drawing; the fill grows inside its track.
@@ -234,11 +242,11 @@ void BuildTitleScene(eng::Engine& e) {
     fillImage->color = orange;
     fillImage->cornerRadius = 18;
     fillImage->raycastTarget = false;
-    eng::SceneObject percent = Element(e, "LoadingPercent", loading, {0.5f, 0.5f}, {0, -100}, {300, 50});
+    eng::SceneObject percent = Element(e, "LoadingPercent", loadingBlock, {0.5f, 0.5f}, {0, -100}, {300, 50});
     auto percentText = Label(e, percent, "0%", 32);
     percentText->bold = true;
     percentText->color = {1, 0.84f, 0.55f, 1};
-    eng::SceneObject tip = Element(e, "LoadingTip", loading, {0.5f, 0.2f}, {0, 0}, {1100, 50});
+    eng::SceneObject tip = Element(e, "LoadingTip", loadingBlock, {0.5f, 0.2f}, {0, 0}, {1100, 50});
     auto tipText = Label(e, tip, kLoadingTip, 26);
     tipText->color = {0.85f, 0.88f, 0.95f, 1};
     auto look = loading.AddComponent<game::LoadingBarLook>();
