@@ -145,6 +145,10 @@ A physics destruction sandbox. Without options it opens a window on the title sc
                         touch ID down|move|up X Y         a finger
                         key NAME                          press, release on the next frame
                         keydown NAME | keyup NAME         hold or release a key
+                          (A-Z, 0-9, F1-F12, Escape, Space, Up, Down, Left, Right,
+                          Return, Tab, Backspace, Delete, LeftCtrl, RightCtrl, LeftShift,
+                          RightShift, in any letter case; Esc, Ctrl, Shift, Enter too; a chord
+                          such as Ctrl+Z presses its keys together)
                         stick NAME X Y                    on-screen joystick, held until changed
                         click NAME                        press the interface element NAME
                                                           (NAME may hold spaces)

@@ -1,5 +1,7 @@
 #include "engine/platform/ScriptParser.h"
 
+#include "engine/platform/KeyNames.h"
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -138,7 +140,10 @@ std::string ParseLine(const std::vector<std::string_view>& w, std::string_view r
                   : verb == "keydown" ? ScriptVerb::KeyDown
                                       : ScriptVerb::KeyUp;
         if (auto e = count(1, "a key NAME"); !e.empty()) return e;
-        ev.name = std::string(w[2]);
+        // Known keys in any letter case or alias become the game's names; others stay as written
+        // (the runner warns when it presses them).
+        ev.name = CanonicalKeyName(w[2]);
+        if (ev.name.empty()) ev.name = std::string(w[2]);
         return {};
     }
     if (verb == "stick") {

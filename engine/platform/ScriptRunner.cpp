@@ -1,9 +1,12 @@
 #include "engine/platform/ScriptRunner.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/EngineAccess.h"
 #include "engine/platform/InputSystem.h"
+#include "engine/platform/KeyNames.h"
 #include "engine/platform/Report.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
@@ -72,15 +75,31 @@ void ScriptRunner::Apply(Engine& engine, InputSystem& input, const ScriptEvent& 
             input.FeedTouch(ev.touchId, ev.phase, ev.point);
             break;
         case ScriptVerb::Key:
-            input.FeedKeyDown(ev.name);
-            releases_.push_back({true, ev.name});
-            break;
         case ScriptVerb::KeyDown:
-            input.FeedKeyDown(ev.name);
+        case ScriptVerb::KeyUp: {
+            if (CanonicalKeyName(ev.name) != ev.name)
+                engine.log().Warning(where + "'" + ev.name + "' is not a key the game reads");
+            // A chord ("LeftCtrl+Z") presses its keys in order and releases them together.
+            std::vector<std::string> keys{ev.name};
+            if (ev.name.find('+') != std::string::npos && ev.name.size() > 1) {
+                keys.clear();
+                for (size_t at = 0;;) {
+                    size_t plus = ev.name.find('+', at);
+                    keys.push_back(ev.name.substr(at, plus == std::string::npos ? plus : plus - at));
+                    if (plus == std::string::npos) break;
+                    at = plus + 1;
+                }
+            }
+            for (const std::string& k : keys) {
+                if (ev.verb == ScriptVerb::KeyUp) {
+                    input.FeedKeyUp(k);
+                } else {
+                    input.FeedKeyDown(k);
+                    if (ev.verb == ScriptVerb::Key) releases_.push_back({true, k});
+                }
+            }
             break;
-        case ScriptVerb::KeyUp:
-            input.FeedKeyUp(ev.name);
-            break;
+        }
         case ScriptVerb::Stick:
             input.SetJoystick(ev.name, ev.point);
             if (onDirectInput) onDirectInput(ev);

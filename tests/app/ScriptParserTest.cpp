@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/KeyNames.h"
 #include "engine/platform/ScriptParser.h"
 #include "support/AppTestSupport.h"
 
@@ -91,6 +92,33 @@ const BadLine kBadLines[] = {
     {"1 set Field \"open", "quote is not closed"},
     {"1 set Field \"a\"\"b\"", "not one quoted text"},
 };
+
+TEST(ScriptParser, KeyNamesInAnyCaseAliasesAndChordsBecomeTheGameNames) {
+    struct Case {
+        const char* written;
+        const char* name;  // empty: not a key the game reads
+    };
+    for (Case c : {Case{"Escape", "Escape"},
+                   {"esc", "Escape"},
+                   {"r", "R"},
+                   {"f9", "F9"},
+                   {"F12", "F12"},
+                   {"F13", ""},
+                   {"ctrl", "LeftCtrl"},
+                   {"RightCtrl", "RightCtrl"},
+                   {"enter", "Return"},
+                   {"SPACE", "Space"},
+                   {"Ctrl+z", "LeftCtrl+Z"},
+                   {"Ctrl+", ""},
+                   {"PageUp", ""}}) {
+        EXPECT_EQ(eng::CanonicalKeyName(c.written), c.name) << c.written;
+    }
+    auto r = ScriptParser::Parse("1 key esc\n2 keydown ctrl+y\n3 keyup PageUp\n", "t.txt");
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.events[0].name, "Escape");
+    EXPECT_EQ(r.events[1].name, "LeftCtrl+Y");
+    EXPECT_EQ(r.events[2].name, "PageUp");  // kept as written; the runner warns
+}
 
 TEST(ScriptParser, RejectsMalformedLinesNamingFileAndLine) {
     for (const BadLine& bad : kBadLines) {

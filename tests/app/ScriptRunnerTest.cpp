@@ -20,6 +20,7 @@ struct Seen {
     bool escapeDown = false, escapeHeld = false, escapeUp = false;
     eng::Vector2 movement;
     int touches = 0;
+    bool ctrlHeld = false;
 };
 
 class InputProbe : public eng::ComponentT<InputProbe> {
@@ -29,7 +30,8 @@ class InputProbe : public eng::ComponentT<InputProbe> {
         eng::Input& in = engine().input();
         Seen s{in.GetMouseButtonDown(0), in.GetMouseButton(0),    in.GetMouseButtonUp(0),
                in.mousePosition(),       in.GetKeyDown("Escape"), in.GetKey("Escape"),
-               in.GetKeyUp("Escape"),    in.Joystick("Movement"), in.touchCount()};
+               in.GetKeyUp("Escape"),    in.Joystick("Movement"), in.touchCount(),
+               in.GetKey("LeftCtrl")};
         (*out)[engine().time().frameCount()] = s;
     }
 };
@@ -109,6 +111,16 @@ TEST_F(ScriptRunnerTest, KeysSticksAndTouches) {
     EXPECT_TRUE(seen[5].down);  // the first finger is the primary pointer
     EXPECT_TRUE(seen[6].up);
     EXPECT_EQ(seen[7].touches, 0);
+}
+
+TEST_F(ScriptRunnerTest, KeyChordsPressTogetherAndUnknownKeysAreNamed) {
+    Run("2 key esc\n4 key Ctrl+Escape\n6 key PageUp\n", 7);
+    EXPECT_TRUE(seen[2].escapeDown && !seen[2].ctrlHeld);
+    EXPECT_TRUE(seen[4].escapeDown && seen[4].ctrlHeld);
+    EXPECT_TRUE(seen[5].escapeUp && !seen[5].ctrlHeld);
+    EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [](const std::string& l) {
+        return l.find("line 3: 'PageUp' is not a key the game reads") != std::string::npos;
+    }));
 }
 
 TEST_F(ScriptRunnerTest, ClickPressesTheElementCentreForOneFrame) {
