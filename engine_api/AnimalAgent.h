@@ -20,13 +20,33 @@ namespace eng {
 class AnimalAgent;
 
 /// The scene's herds: every living agent, so that agents find their herd without walking the scene.
+/// After the agents have stepped each frame it keeps living animals out of one another: every pair
+/// whose footprints overlap is pushed apart the shortest way, the smaller animal more; of two animals
+/// walking to the same food the one nearer to it keeps its way, so a crowd never blocks the food.
 class HerdRegistry : public ComponentT<HerdRegistry> {
   public:
-    HerdRegistry() { receivesUpdates_ = false; }
     /// The scene's registry, created on first use (finding it walks the scene: keep the handle).
     static Ref<HerdRegistry> Of(Engine& e);
     /// Agents that joined and still exist (dead ones included until they are removed).
     std::vector<Ref<AnimalAgent>> agents;
+    /// The fastest an animal is pushed aside, units per second (faster than they walk, so a walking
+    /// animal cannot press into another).
+    float separationSpeed = 4;
+
+    /// Pushes overlapping living animals apart.
+    void LateUpdate() override;
+
+  private:
+    /// One living animal's footprint this frame: a capsule on the ground (segment a-b, radius r).
+    struct Footprint {
+        AnimalAgent* agent;
+        Vector3 a, b, push;
+        float radius, reach, weight;
+        /// The food it walks to (or none) and how far its mouth still is from it.
+        SceneObject food;
+        float foodGap;
+    };
+    std::vector<Footprint> feet_;
 };
 
 /// A grazing herd animal that walks on the floor, flees from alarms, goes to food, and falls over dead.
@@ -81,12 +101,14 @@ class AnimalAgent : public ComponentT<AnimalAgent> {
     void Update() override;
 
   private:
+    friend class HerdRegistry;
     struct Leg {
         SceneObject pivot;
         Quaternion rest;
         float phase = 0;
     };
     void FindParts();
+    void FindFootprint();
     void PickWanderGoal();
     void StartGraze();
     /// Turns toward `goal` and moves at `speed`; returns the horizontal distance left.
@@ -95,6 +117,8 @@ class AnimalAgent : public ComponentT<AnimalAgent> {
     void StepFall(float dt);
     void FollowGround();
     Vector3 HerdCentre() const;
+    /// How far the mouth still is from the food it walks to (horizontally), or kInfinity.
+    float FoodGap() const;
 
     bool dead_ = false;
     float damageTaken_ = 0;
@@ -115,6 +139,10 @@ class AnimalAgent : public ComponentT<AnimalAgent> {
     Quaternion fallFromRot_, fallToRot_;
     float fallTime_ = 0;
     bool partsFound_ = false;
+    // The ground footprint in the object's own space, from its box collider: a capsule along its
+    // longer side (centre, half length along that axis, radius); radius 0 without a box.
+    Vector3 footCentre_, footAxis_;
+    float footHalf_ = 0, footRadius_ = 0;
     Ref<HerdRegistry> herd_;
     bool legsMoved_ = false;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine_api/Engine.h"
+#include "engine_api/Graphics.h"
 #include "engine_api/IAnimalDeathListener.h"
 #include "engine_api/IAnimalHurtListener.h"
 #include "engine_api/Physics.h"
@@ -33,11 +34,103 @@ float DeltaAngle(float from, float to) {
     return d;
 }
 
+/// The closest points `c1` on segment p1-q1 and `c2` on segment p2-q2.
+void ClosestPoints(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& c1, Vector3& c2) {
+    constexpr float kTiny = 1e-8f;
+    Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    float a = Vector3::Dot(d1, d1), e = Vector3::Dot(d2, d2), f = Vector3::Dot(d2, r);
+    float s = 0, t = 0;
+    if (a > kTiny && e <= kTiny) {
+        s = Mathf::Clamp01(-Vector3::Dot(d1, r) / a);
+    } else if (a <= kTiny && e > kTiny) {
+        t = Mathf::Clamp01(f / e);
+    } else if (a > kTiny) {
+        float b = Vector3::Dot(d1, d2), c = Vector3::Dot(d1, r), denom = a * e - b * b;
+        s = denom > kTiny ? Mathf::Clamp01((b * f - c * e) / denom) : 0.0f;
+        t = (b * s + f) / e;
+        if (t < 0) {
+            t = 0;
+            s = Mathf::Clamp01(-c / a);
+        } else if (t > 1) {
+            t = 1;
+            s = Mathf::Clamp01((b - c) / a);
+        }
+    }
+    c1 = p1 + d1 * s;
+    c2 = p2 + d2 * t;
+}
+
+/// Animals whose feet are further apart in height than this stand on different floors.
+constexpr float kSameGround = 1.5f;
+
 }  // namespace
 
 Ref<HerdRegistry> HerdRegistry::Of(Engine& e) {
     if (auto found = e.FindObjectOfType<HerdRegistry>()) return found;
     return e.CreateObject("Herds").AddComponent<HerdRegistry>();
+}
+
+void HerdRegistry::LateUpdate() {
+    float dt = engine().time().deltaTime();
+    if (dt <= 0 || agents.size() < 2) return;
+    feet_.clear();
+    for (const Ref<AnimalAgent>& ref : agents) {
+        AnimalAgent* p = ref.get();
+        if (!p || p->dead_ || p->footRadius_ <= 0 || !p->enabled()) continue;
+        SceneObject o = p->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        Vector3 pos = o.position();
+        Quaternion rot = o.rotation();
+        Vector3 c = pos + rot * p->footCentre_, d = rot * (p->footAxis_ * p->footHalf_);
+        c.y = pos.y;
+        d.y = 0;
+        float r = p->footRadius_;
+        feet_.push_back({p,
+                         c - d,
+                         c + d,
+                         {},
+                         r,
+                         p->footHalf_ + r,
+                         r * (r + 2 * p->footHalf_),
+                         p->state_ == AnimalAgent::State::ToFood ? p->food_ : SceneObject{},
+                         p->FoodGap()});
+    }
+    // Every pair once; most are rejected on their centres' distance.
+    for (size_t i = 0; i < feet_.size(); ++i) {
+        Footprint& m = feet_[i];
+        Vector3 mc = (m.a + m.b) * 0.5f;
+        for (size_t j = i + 1; j < feet_.size(); ++j) {
+            Footprint& n = feet_[j];
+            Vector3 nc = (n.a + n.b) * 0.5f;
+            float dx = mc.x - nc.x, dz = mc.z - nc.z, reach = m.reach + n.reach;
+            if (dx * dx + dz * dz >= reach * reach || std::fabs(mc.y - nc.y) > kSameGround) continue;
+            Vector3 pm, pn;
+            ClosestPoints(m.a, m.b, n.a, n.b, pm, pn);
+            Vector3 apart{pm.x - pn.x, 0, pm.z - pn.z};
+            float dist = apart.Magnitude(), overlap = m.radius + n.radius - dist;
+            if (overlap <= 0) continue;
+            if (dist > 1e-4f) {
+                apart = apart * (1.0f / dist);
+            } else {
+                // Standing exactly on one another: part them in a direction of their own.
+                float angle = static_cast<float>(i * 7 + j * 13);
+                apart = {std::cos(angle), 0, std::sin(angle)};
+            }
+            // The larger animal gives way less; at food the one nearer to it does not give way.
+            float share = n.weight / (m.weight + n.weight);
+            if (m.food && m.food == n.food && m.foodGap != n.foodGap)
+                share = m.foodGap < n.foodGap ? 0.0f : 1.0f;
+            m.push += apart * (overlap * share);
+            n.push -= apart * (overlap * (1 - share));
+        }
+    }
+    float most = separationSpeed * dt;
+    for (const Footprint& f : feet_) {
+        float len = f.push.Magnitude();
+        if (len < 1e-5f) continue;
+        SceneObject o = f.agent->gameObject();
+        o.SetPosition(o.position() + f.push * (std::min(len, most) / len));
+    }
 }
 
 void AnimalAgent::ApplyDamage(float amount) {
@@ -112,6 +205,41 @@ void AnimalAgent::FindParts() {
     mouth_ = self.FindChild("Collider");
     if (head_) headRest_ = head_.localRotation();
     if (tail_) tailRest_ = tail_.localRotation();
+    FindFootprint();
+}
+
+void AnimalAgent::FindFootprint() {
+    // The ground the model covers as it stands (its drawn parts, seen from above, in its own space,
+    // scale included), as a capsule along its longer side. The box collider may be larger than the
+    // model (it is the corpse's shape), so it is used only for an animal without drawn parts.
+    SceneObject self = gameObject();
+    Vector3 s = self.lossyScale();
+    float lo[2] = {kInfinity, kInfinity}, hi[2] = {-kInfinity, -kInfinity};
+    for (const Ref<MeshRenderer>& r : self.GetComponentsInChildren<MeshRenderer>()) {
+        const MeshRenderer* p = r.get();
+        if (!p || !p->mesh || p->gameObject() == mouth_) continue;
+        SceneObject part = p->gameObject();
+        for (int i = 0; i < 8; ++i) {
+            Vector3 corner{(i & 1) ? p->mesh->boundsMax.x : p->mesh->boundsMin.x,
+                           (i & 2) ? p->mesh->boundsMax.y : p->mesh->boundsMin.y,
+                           (i & 4) ? p->mesh->boundsMax.z : p->mesh->boundsMin.z};
+            Vector3 local = Vector3::Scale(self.InverseTransformPoint(part.TransformPoint(corner)), s);
+            lo[0] = std::min(lo[0], local.x), hi[0] = std::max(hi[0], local.x);
+            lo[1] = std::min(lo[1], local.z), hi[1] = std::max(hi[1], local.z);
+        }
+    }
+    if (lo[0] > hi[0]) {
+        auto box = self.GetComponent<BoxCollider>();
+        if (!box) return;
+        Vector3 c = Vector3::Scale(box->center(), s), h = Vector3::Scale(box->size(), s) * 0.5f;
+        lo[0] = c.x - std::fabs(h.x), hi[0] = c.x + std::fabs(h.x);
+        lo[1] = c.z - std::fabs(h.z), hi[1] = c.z + std::fabs(h.z);
+    }
+    float w = hi[0] - lo[0], l = hi[1] - lo[1];
+    footCentre_ = {(lo[0] + hi[0]) * 0.5f, 0, (lo[1] + hi[1]) * 0.5f};
+    footAxis_ = l >= w ? Vector3::Forward() : Vector3::Right();
+    footHalf_ = std::fabs(l - w) * 0.5f;
+    footRadius_ = std::min(w, l) * 0.5f;
 }
 
 void AnimalAgent::Start() {
@@ -141,6 +269,14 @@ Vector3 AnimalAgent::HerdCentre() const {
         ++n;
     }
     return sum * (1.0f / static_cast<float>(n));
+}
+
+float AnimalAgent::FoodGap() const {
+    if (state_ != State::ToFood || !food_) return kInfinity;
+    Vector3 at = transform().position(), target = food_.position();
+    Vector3 mouth = mouth_ ? mouth_.position() - at : Vector3{};
+    float flat = std::hypot(target.x - at.x, target.z - at.z);
+    return flat - std::hypot(mouth.x, mouth.z);
 }
 
 void AnimalAgent::StartGraze() {

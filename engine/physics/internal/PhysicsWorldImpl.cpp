@@ -41,7 +41,13 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphasePro
     if (t0 && t1) return false;
     const btRigidBody* r0 = impl->bodies[b0].rb.get();
     const btRigidBody* r1 = impl->bodies[b1].rb.get();
-    if (!t0 && !t1) return !(r0->isStaticOrKinematicObject() && r1->isStaticOrKinematicObject());
+    if (!t0 && !t1) {
+        if (!(r0->isStaticOrKinematicObject() && r1->isStaticOrKinematicObject())) return true;
+        // A pinned body reads as static to Bullet, but a kinematic one still meets it: moving into it
+        // wakes it (an animal's mouth reaching food that fell asleep, a paddle swung into a still pile).
+        const BodySlot &s0 = impl->bodies[b0], &s1 = impl->bodies[b1];
+        return (s0.type == BodyType::Kinematic && s1.pinned) || (s1.type == BodyType::Kinematic && s0.pinned);
+    }
     return !(r0->isStaticObject() && r1->isStaticObject());
 }
 

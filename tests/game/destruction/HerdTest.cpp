@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -71,6 +72,7 @@ TEST_F(HerdTest, FoodCallsAnimalsWithinTwentyUnitsAndIsEatenOnceThroughTheMouth)
     int counted = game::createCube::materialCounter;
     for (int i = 0; i < 60 * 20 && food && !food.GetComponent<game::Food>()->eating(); ++i) run.Frames(1);
     ASSERT_TRUE(food);
+    ASSERT_TRUE(food.GetComponent<game::Food>()->eating()) << "the mouth reached the food, asleep by then";
     // A second touch and a second call to Eat in the same frame lower the count once.
     eng::Collision touch;
     touch.gameObject = near.FindChild("Collider");
@@ -183,6 +185,50 @@ TEST_F(HerdTest, HerdsGrazeWanderAndRunFromBlasts) {
     float before = Vector3::Distance(flock[0].position(), blast);
     testsupport::Seconds(e(), 1.5);
     EXPECT_GT(Vector3::Distance(flock[0].position(), blast), before + 4) << "runs away";
+}
+
+TEST_F(HerdTest, AnimalsPlacedOnOneAnotherOrCrowdingAtFoodKeepApart) {
+    run.Frames(1);
+    // Nine animals dropped almost on one spot, with food nearby that calls them all.
+    struct Kind {
+        const char* name;
+        const char* body;  // the model's main body part
+    };
+    const Kind kinds[] = {{content::templates::kSheep, "Wool"},
+                          {content::templates::kCow, "Torso"},
+                          {content::templates::kPiggy, "Belly"}};
+    std::vector<SceneObject> crowd, bodies;
+    for (int i = 0; i < 9; ++i) {
+        const Kind& k = kinds[i % 3];
+        crowd.push_back(Place(k.name, {0.15f * static_cast<float>(i), 0, 10 + 0.1f * static_cast<float>(i)}));
+        bodies.push_back(crowd.back().FindChild(k.body));
+        ASSERT_TRUE(bodies.back());
+    }
+    SceneObject food = Place(content::templates::kFood, {14, 0.3f, 10});
+    // Pairs standing in one another: the discs that fit inside their bodies seen from above overlap.
+    auto overlapping = [&] {
+        int pairs = 0;
+        for (size_t i = 0; i < bodies.size(); ++i)
+            for (size_t j = i + 1; j < bodies.size(); ++j) {
+                Vector3 si = bodies[i].lossyScale(), sj = bodies[j].lossyScale();
+                float ri = 0.5f * std::min(si.x, si.z), rj = 0.5f * std::min(sj.x, sj.z);
+                Vector3 d = bodies[i].position() - bodies[j].position();
+                if (std::hypot(d.x, d.z) < 0.9f * (ri + rj)) ++pairs;
+            }
+        return pairs;
+    };
+    EXPECT_GT(overlapping(), 10);
+    testsupport::Seconds(e(), 2.5);
+    EXPECT_EQ(overlapping(), 0) << "pushed apart";
+    // They walk to the food together and jostle there; one of them eats it.
+    int worst = 0;
+    for (int i = 0; i < 60 * 20 && food; ++i) {
+        run.Frames(1);
+        if (i % 10 == 0) worst = std::max(worst, overlapping());
+    }
+    EXPECT_FALSE(food) << "eaten";
+    EXPECT_EQ(worst, 0);
+    for (SceneObject a : crowd) EXPECT_NEAR(a.position().y, 0, 0.05f) << "still on the floor";
 }
 
 }  // namespace

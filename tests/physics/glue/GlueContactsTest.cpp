@@ -1,4 +1,6 @@
 // Contact and trigger calls delivered to components.
+#include <algorithm>
+
 #include "GlueFixture.h"
 #include "engine/core/EngineAccess.h"
 
@@ -40,6 +42,28 @@ TEST_F(GlueTest, CollisionEnterStayExitArriveOnceEachInOrder) {
     // One call per step while touching: as many stays as steps between enter and exit.
     int physicsSteps = static_cast<int>(std::lround(1.0 / engine.time().fixedDeltaTime()));
     EXPECT_LE(static_cast<int>(steps), physicsSteps);
+}
+
+// A kinematic body the game moves into a body that fell asleep wakes it and touches it (an animal's
+// mouth reaching food that has lain still for a while).
+TEST_F(GlueTest, AKinematicBodyMovedIntoASleepingBodyWakesAndTouchesIt) {
+    MakeFloor();
+    SceneObject resting = MakeBox("Resting", {0, 0.5f, 0});
+    auto log = resting.AddComponent<ContactLog>();
+    SimulateSeconds(4);
+    auto body = resting.GetComponent<eng::Rigidbody>();
+    ASSERT_TRUE(body->IsSleeping());
+    SceneObject paddle = MakeBox("Paddle", {-3, 0.5f, 0});
+    paddle.GetComponent<eng::Rigidbody>()->SetIsKinematic(true);
+    SimulateSeconds(0.5f);
+    log->calls.clear();
+    for (int i = 0;
+         i < 60 && std::find(log->calls.begin(), log->calls.end(), "enter:Paddle") == log->calls.end(); ++i) {
+        paddle.SetPosition(paddle.position() + eng::Vector3{0.05f, 0, 0});
+        engine.RunFrame();
+    }
+    EXPECT_NE(std::find(log->calls.begin(), log->calls.end(), "enter:Paddle"), log->calls.end());
+    EXPECT_FALSE(body->IsSleeping());
 }
 
 TEST_F(GlueTest, TriggerEnterAndExitOnBothSides) {
