@@ -5,6 +5,7 @@
 #include "GlFixture.h"
 #include "engine/render/CameraMath.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/render/Screenshot.h"
 
 namespace eng::gfx::test {
@@ -196,6 +197,45 @@ TEST_F(LightingTest, LargeFloorsLookUpShadowsOnlyWhereTheyFallAndLookTheSameEver
         Vector3 shade = c.caster + l * (c.caster.y / -l.y);
         Vector3 open = shade + Vector3{l.z, 0, -l.x}.Normalized() * 4.0f;
         EXPECT_LT(Brightness(split, shade), Brightness(split, open) * 0.8f);
+    }
+}
+
+TEST_F(LightingTest, ACheckerFloorDrawnFromItsPatternLooksLikeItsImage) {
+    // The same soft checker sampled from its image and drawn from its pattern, near (large squares)
+    // and looking out to where the squares shrink below a pixel, lit, shadowed and not.
+    using Textures = ProceduralTextures;
+    TextureOptions pattern;
+    pattern.checker = {Textures::kCheckerCells, Textures::kCheckerLight, Textures::kCheckerDark};
+    Material m;
+    m.castShadows = false;
+    m.glossiness = 0.1f;
+    m.color = {0.72f, 0.87f, 0.64f, 1};
+    m.textureScale = {100, 100};  // a 4-unit repeat on the 400-unit floor, as the game's
+    m.texture = renderer->CreateTexture(Textures::SoftChecker());
+    MaterialId sampled = renderer->CreateMaterial(m);
+    m.texture = renderer->CreateTexture(Textures::SoftChecker(), pattern);
+    MaterialId drawn = renderer->CreateMaterial(m);
+    list.instances.push_back({box, solid, Matrix4x4::TRS({0, 1, 2}, Quaternion::Identity(), Vector3::One()),
+                              Color::White(), Color::Clear()});
+    list.light.direction = Vector3{0.3f, -1.0f, 0.5f}.Normalized();
+    for (float pitch : {60.0f, 12.0f}) {
+        SCOPED_TRACE(pitch);
+        list.camera.position = {0, 4, -4};
+        list.camera.rotation = Quaternion::Euler(pitch, 0, 0);
+        list.instances[0].material = sampled;
+        ImageData image = Draw();
+        list.instances[0].material = drawn;
+        ImageData procedural = Draw();
+        ASSERT_EQ(image.pixels.size(), procedural.pixels.size());
+        int far = 0;
+        double sum = 0;
+        for (size_t i = 0; i < image.pixels.size(); ++i) {
+            int d = std::abs(image.pixels[i] - procedural.pixels[i]);
+            sum += d;
+            if (d > 24) ++far;
+        }
+        EXPECT_LT(sum / static_cast<double>(image.pixels.size()), 3.0) << "mean difference per channel";
+        EXPECT_LT(far, static_cast<int>(image.pixels.size() / 50)) << "channels far off";
     }
 }
 

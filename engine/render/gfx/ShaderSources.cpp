@@ -32,6 +32,23 @@ out vec3 vShadow;
 uniform vec3 uLightDir;
 out float vDiffuse;
 #endif
+// A soft checker without shadow lookups or point lights is lit and toned per vertex: only its
+// pattern varies across a flat matte face, so each pixel just mixes the two toned colours.
+#define TONED_CHECKER (CHECKER && SHADOW_TAPS == 0 && !POINT_LIGHTS)
+#if TONED_CHECKER
+uniform vec4 uColor;
+uniform vec3 uAdditive;
+uniform vec3 uLightColor;
+uniform vec3 uCheckerLight;
+uniform vec3 uCheckerDark;
+out vec3 vLightTone;
+out vec3 vDarkTone;
+// The fragment shader's tone curve.
+vec3 Tone(vec3 c) {
+    vec3 over = max(c - 0.8, 0.0);
+    return min(c, vec3(0.8)) + over / (1.0 + 5.0 * over);
+}
+#endif
 void main() {
     mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = m * vec4(aPos, 1.0);
@@ -58,6 +75,12 @@ void main() {
     // Without a highlight only the sun's angle needs the normal: exact per vertex on flat faces.
     vDiffuse = max(dot(n, uLightDir), 0.0);
 #endif
+#if TONED_CHECKER
+    vec3 light = vAmbient + uLightColor * vDiffuse;
+    vec3 surface = uColor.rgb * iTint.rgb, add = uAdditive + iAdd.rgb;
+    vLightTone = Tone(surface * uCheckerLight * light) + add;
+    vDarkTone = Tone(surface * uCheckerDark * light) + add;
+#endif
 #if SHADOW_TAPS > 0
     vec4 sp = uLightViewProj * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
     vShadow = sp.xyz * 0.5 + 0.5;
@@ -80,6 +103,11 @@ in float vDiffuse;
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowParams;  // strength, texel size
+#endif
+#define TONED_CHECKER (CHECKER && SHADOW_TAPS == 0 && !POINT_LIGHTS)
+#if TONED_CHECKER
+in vec3 vLightTone;
+in vec3 vDarkTone;
 #endif
 #if CHECKER
 uniform float uCheckerCells;  // squares along a side of the texture
@@ -132,7 +160,7 @@ float Lit(float dist) {
 // The soft checker drawn from the texture coordinates instead of sampled from its image: square
 // edges softened over about a pixel, fading to the mean tone where the squares shrink to a pixel
 // or two, as the mipmapped image does.
-vec3 Checker(vec2 uv) {
+float CheckerMix(vec2 uv) {
     vec2 p = uv * uCheckerCells;
     vec2 w = fwidth(p);
     float pixel = max(max(w.x, w.y), 1e-4);  // squares per pixel
@@ -140,7 +168,7 @@ vec3 Checker(vec2 uv) {
     // the sign of their product is the checker.
     vec2 q = 1.0 - 4.0 * abs(fract(p * 0.5 + 0.25) - 0.5);
     float t = clamp(0.5 + q.x * q.y * min(6.3, 0.5 / pixel), 0.0, 1.0);
-    return mix(uCheckerDark, uCheckerLight, mix(t, 0.5, smoothstep(0.5, 1.5, pixel)));
+    return mix(t, 0.5, smoothstep(0.5, 1.5, pixel));
 }
 #endif
 
@@ -153,8 +181,13 @@ vec3 Tone(vec3 c) {
 }
 
 void main() {
+#if TONED_CHECKER
+    vec3 color = mix(vDarkTone, vLightTone, CheckerMix(vUv));
+    float dist = length(uCameraPos - vWorld);
+    float alpha = uColor.a * vTint.a;
+#else
 #if CHECKER
-    vec4 base = uColor * vTint * vec4(Checker(vUv), 1.0);
+    vec4 base = uColor * vTint * vec4(mix(uCheckerDark, uCheckerLight, CheckerMix(vUv)), 1.0);
 #else
     vec4 base = uColor * vTint * texture(uTexture, vUv);
 #endif
@@ -193,9 +226,11 @@ void main() {
 #endif
     }
     color += uAdditive + vAdd.rgb;
+    float alpha = base.a;
+#endif
     float fog = clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
     color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
-    fragColor = vec4(color, base.a);
+    fragColor = vec4(color, alpha);
 }
 )";
 
