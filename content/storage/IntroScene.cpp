@@ -52,10 +52,14 @@ void BuildIntroScene(eng::Engine& e) {
     eng::SceneObject canvas = e.CreateObject("Canvas");
     canvas.AddComponent<eng::RectTransform>()->Stretch();
     canvas.AddComponent<eng::Canvas>();
-    MakeLabel(e, canvas, "IntroTitle", "<b>SAVED GAMES</b>", {{0.5f, 1}, {0, -30}, {800, 80}}, 48);
+    // Title, list and button keep their 16:9 arrangement in a centred block, so that an upright screen
+    // shows them together rather than spread over its height.
+    eng::SceneObject block = e.CreateObject("IntroBlock", canvas);
+    block.AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {1280, 720});
+    MakeLabel(e, block, "IntroTitle", "<b>SAVED GAMES</b>", {{0.5f, 1}, {0, -30}, {800, 80}}, 48);
 
     eng::SceneObject loadPanel =
-        MakePanel(e, canvas, "LoadList", {{0.5f, 0.5f}, {0, 10}, {620, 480}}, {0.16f, 0.18f, 0.26f, 0.9f});
+        MakePanel(e, block, "LoadList", {{0.5f, 0.5f}, {0, 10}, {620, 480}}, {0.16f, 0.18f, 0.26f, 0.9f});
     eng::SceneObject scroll = e.CreateObject("ScrollPanel", loadPanel);
     scroll.AddComponent<eng::RectTransform>()->Place({0.5f, 1}, {0, -20}, {560, 0});
     auto list = loadPanel.AddComponent<game::ButtonList>();
@@ -71,7 +75,7 @@ void BuildIntroScene(eng::Engine& e) {
                                      "No saved games yet.\nPress NEW GAME, build something and SAVE it.",
                                      {{0.5f, 0.5f}, {0, 0}, {560, 120}}, 30);
     eng::Ref<game::Intro> ref = component;
-    MakeButton(e, canvas, "NewGame", "NEW GAME", {{0.5f, 0}, {0, 30}, {300, 70}}, [ref] {
+    MakeButton(e, block, "NewGame", "NEW GAME", {{0.5f, 0}, {0, 30}, {300, 70}}, [ref] {
         if (auto* i = ref.get()) i->StartNewGame();
     });
 

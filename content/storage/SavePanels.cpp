@@ -76,11 +76,11 @@ eng::SceneObject MakeSaveNamePanel(eng::Engine& e, eng::SceneObject parent) {
     auto component = panel.AddComponent<game::SaveGamePanel>();
     eng::Ref<game::SaveGamePanel> ref = component;
     eng::SceneObject save =
-        MakeButton(e, panel, "SaveNameButton", "SAVE", {{0.3f, 0.15f}, {0, 0}, {180, 64}}, [ref] {
+        MakeButton(e, panel, "SaveNameButton", "SAVE", {{0.5f, 0.15f}, {-110, 0}, {180, 64}}, [ref] {
             if (auto* p = ref.get()) p->DoSave();
         });
     MakeButton(
-        e, panel, "SaveNameClose", "CLOSE", {{0.7f, 0.15f}, {0, 0}, {180, 64}},
+        e, panel, "SaveNameClose", "CLOSE", {{0.5f, 0.15f}, {110, 0}, {180, 64}},
         [ref] {
             if (auto* p = ref.get()) p->ClosePanel();
         },

@@ -100,11 +100,17 @@ std::vector<std::string> Faults(eng::Engine& e, float w, float h) {
     return faults;
 }
 
-/// Presses every reachable close button (names starting "Close" or "close").
+/// Presses every reachable close or cancel button, twice over, so that a panel under a dialog closes
+/// once the dialog has.
 void CloseAll(gametest::GameRun& run) {
-    for (const Placed& p : Reachable(*run.engine)) {
-        const std::string& n = p.object.name();
-        if (n.rfind("Close", 0) == 0 || n.rfind("close", 0) == 0) run.Tap(p.rect.center());
+    for (int round = 0; round < 2; ++round) {
+        for (const Placed& p : Reachable(*run.engine)) {
+            const std::string& n = p.object.name();
+            if (n.rfind("Close", 0) == 0 || n.rfind("close", 0) == 0 || n.rfind("Cancel", 0) == 0 ||
+                n == "BuyNo" || n == "SaveNameClose")
+                run.Tap(p.rect.center());
+        }
+        run.Frames(2);
     }
 }
 
@@ -123,9 +129,11 @@ TEST(HudLayout, NoPressableElementsOverlapOrLeaveTheScreenAtAnyAspect) {
     const Case cases[] = {{800, 600, false}, {1024, 768, true},   {1280, 1024, false}, {1280, 800, false},
                           {1280, 720, true}, {2340, 1080, false}, {2560, 1080, true},  {800, 480, true},
                           {720, 1280, true}, {1080, 2340, false}};
-    const char* openers[] = {"OpenSetting",    "OpenStagePanel", "OpenStructure", "OpenConveyor",
-                             "OpenExplosives", "OpenSave",       "OpenLoad",      "openProps",
-                             "openProps2",     "openProps3",     "OpenInfo"};
+    const char* openers[] = {"OpenSetting", "OpenStagePanel", "OpenStructure", "OpenConveyor",
+                             "OpenExplosives", "OpenSave", "OpenLoad", "openProps", "openProps2",
+                             "openProps3", "OpenInfo",
+                             // the dialogs over panels: the free-name save, the save question, the shop
+                             "OpenSave>OpenSaveName", "OpenSave>SaveSlot1", "openProps>Police (3)"};
     // The tank is owned, so that the vehicle panel places it for the tank view at the end.
     std::string dataDir = apptest::TempDir("_hud").string();
     {
@@ -142,9 +150,12 @@ TEST(HudLayout, NoPressableElementsOverlapOrLeaveTheScreenAtAnyAspect) {
         std::vector<std::string> states{""};
         if (c.panels) states.insert(states.end(), std::begin(openers), std::end(openers));
         for (const std::string& opener : states) {
-            if (!opener.empty()) {
-                run.Click(opener);
+            // An opener may be a chain of presses ("a>b": b inside the panel a opened).
+            for (size_t from = 0; from < opener.size();) {
+                size_t to = std::min(opener.find('>', from), opener.size());
+                run.Click(opener.substr(from, to - from));
                 run.Frames(16);  // panels slide in
+                from = to + 1;
             }
             std::string at =
                 std::to_string(c.w) + "x" + std::to_string(c.h) + (opener.empty() ? "" : " after " + opener);
