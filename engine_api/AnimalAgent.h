@@ -40,8 +40,10 @@ class HerdRegistry : public ComponentT<HerdRegistry> {
     /// One living animal's footprint this frame: a capsule on the ground (segment a-b, radius r).
     struct Footprint {
         AnimalAgent* agent;
-        Vector3 a, b, push;
-        float radius, reach, weight;
+        Vector3 a, b, centre, push;
+        /// Radius, the farthest it reaches from its centre, and its leftmost x.
+        float radius, reach, left;
+        float weight;
         /// The food it walks to (or none) and how far its mouth still is from it.
         SceneObject food;
         float foodGap;

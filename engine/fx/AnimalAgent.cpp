@@ -85,25 +85,31 @@ void HerdRegistry::LateUpdate() {
         c.y = pos.y;
         d.y = 0;
         float r = p->footRadius_;
+        float reach = p->footHalf_ + r;
         feet_.push_back({p,
                          c - d,
                          c + d,
+                         c,
                          {},
                          r,
-                         p->footHalf_ + r,
+                         reach,
+                         c.x - reach,
                          r * (r + 2 * p->footHalf_),
                          p->state_ == AnimalAgent::State::ToFood ? p->food_ : SceneObject{},
                          p->FoodGap()});
     }
-    // Every pair once; most are rejected on their centres' distance.
+    // Sorted along x, each animal meets only those whose reach along x overlaps its own; of those,
+    // most are rejected on their centres' distance.
+    std::sort(feet_.begin(), feet_.end(),
+              [](const Footprint& a, const Footprint& b) { return a.left < b.left; });
     for (size_t i = 0; i < feet_.size(); ++i) {
         Footprint& m = feet_[i];
-        Vector3 mc = (m.a + m.b) * 0.5f;
-        for (size_t j = i + 1; j < feet_.size(); ++j) {
+        const float right = m.centre.x + m.reach;
+        for (size_t j = i + 1; j < feet_.size() && feet_[j].left < right; ++j) {
             Footprint& n = feet_[j];
-            Vector3 nc = (n.a + n.b) * 0.5f;
-            float dx = mc.x - nc.x, dz = mc.z - nc.z, reach = m.reach + n.reach;
-            if (dx * dx + dz * dz >= reach * reach || std::fabs(mc.y - nc.y) > kSameGround) continue;
+            float dx = m.centre.x - n.centre.x, dz = m.centre.z - n.centre.z, reach = m.reach + n.reach;
+            if (dx * dx + dz * dz >= reach * reach || std::fabs(m.centre.y - n.centre.y) > kSameGround)
+                continue;
             Vector3 pm, pn;
             ClosestPoints(m.a, m.b, n.a, n.b, pm, pn);
             Vector3 apart{pm.x - pn.x, 0, pm.z - pn.z};
