@@ -38,18 +38,15 @@ void BuildBeast(PropBuilder& b, const Beast& a) {
     if (a.spots)
         for (int i = 0; i < 4; ++i)
             b.Add(root,
-                  {PrimitiveType::Cube,
-                   a.detail,
-                   {(i % 2 ? 0.5f : -0.5f) * w, bodyY + 0.1f * h, (i - 1.5f) * l * 0.22f},
-                   {0.04f, h * 0.3f, l * 0.14f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cube, a.detail,
+                         {(i % 2 ? 0.5f : -0.5f) * w, bodyY + 0.1f * h, (i - 1.5f) * l * 0.22f},
+                         {0.04f, h * 0.3f, l * 0.14f}),
                   "Spot");
     for (int i = 0; i < 4; ++i) {
         float x = (i % 2 ? 0.32f : -0.32f) * w, z = (i < 2 ? 0.36f : -0.36f) * l;
         float t = std::max(0.12f, w * 0.22f);
         b.Add(root, {PrimitiveType::Cube, a.fur, {x, a.legHeight * 0.5f, z}, {t, a.legHeight, t}}, "Leg");
-        b.Add(root, {PrimitiveType::Cube, a.detail, {x, 0.04f, z}, {t * 1.05f, 0.08f, t * 1.05f}, {}, false},
+        b.Add(root, Detail(PrimitiveType::Cube, a.detail, {x, 0.04f, z}, {t * 1.05f, 0.08f, t * 1.05f}),
               "Hoof");
     }
     float headY = bodyY + h * 0.35f + a.neck, headZ = l * 0.5f + a.headSize * 0.3f;
@@ -66,31 +63,20 @@ void BuildBeast(PropBuilder& b, const Beast& a) {
     const float hs = a.headSize;
     b.Add(root, {PrimitiveType::Cube, a.fur, {0, headY, headZ}, {hs * 0.8f, hs * 0.75f, hs * 0.9f}}, "Head");
     b.Add(root,
-          {PrimitiveType::Cube,
-           a.detail,
-           {0, headY - hs * 0.1f, headZ + hs * 0.5f},
-           {hs * 0.5f, hs * 0.38f, hs * 0.3f},
-           {},
-           false},
+          Detail(PrimitiveType::Cube, a.detail, {0, headY - hs * 0.1f, headZ + hs * 0.5f},
+                 {hs * 0.5f, hs * 0.38f, hs * 0.3f}),
           "Snout");
     for (float x : {-0.24f, 0.24f}) {
         b.Add(root,
-              {PrimitiveType::Sphere,
-               kBlack,
-               {x * hs, headY + hs * 0.12f, headZ + hs * 0.45f},
-               {hs * 0.12f, hs * 0.12f, hs * 0.06f},
-               {},
-               false},
+              Detail(PrimitiveType::Sphere, kBlack, {x * hs, headY + hs * 0.12f, headZ + hs * 0.45f},
+                     {hs * 0.12f, hs * 0.12f, hs * 0.06f}),
               "Eye");
         Vector3 ear = a.longEars ? Vector3{hs * 0.16f, hs * 0.8f, hs * 0.1f}
                                  : Vector3{hs * 0.22f, hs * 0.3f, hs * 0.1f};
         b.Add(root,
-              {PrimitiveType::Cube,
-               a.detail,
-               {x * hs * 1.2f, headY + hs * 0.35f + ear.y * 0.5f, headZ - hs * 0.1f},
-               ear,
-               {0, 0, x < 0 ? 12.0f : -12.0f},
-               false},
+              Detail(PrimitiveType::Cube, a.detail,
+                     {x * hs * 1.2f, headY + hs * 0.35f + ear.y * 0.5f, headZ - hs * 0.1f}, ear,
+                     {0, 0, x < 0 ? 12.0f : -12.0f}),
               "Ear");
     }
     if (a.trunk)
@@ -103,36 +89,26 @@ void BuildBeast(PropBuilder& b, const Beast& a) {
               "Trunk");
     Vector3 tail = a.bushyTail ? Vector3{w * 0.3f, w * 0.3f, l * 0.45f} : Vector3{0.08f, 0.08f, l * 0.3f};
     b.Add(root,
-          {a.bushyTail ? PrimitiveType::Sphere : PrimitiveType::Cube,
-           a.bushyTail ? a.fur : a.detail,
-           {0, bodyY + h * 0.3f, -l * 0.5f - tail.z * 0.35f},
-           tail,
-           {-25, 0, 0},
-           false},
+          Detail(a.bushyTail ? PrimitiveType::Sphere : PrimitiveType::Cube, a.bushyTail ? a.fur : a.detail,
+                 {0, bodyY + h * 0.3f, -l * 0.5f - tail.z * 0.35f}, tail, {-25, 0, 0}),
           "Tail");
 }
 
 void BuildPenguin(PropBuilder& b) {
     eng::SceneObject root = b.Begin("Penguin", 0.8f);
     b.Add(root, {PrimitiveType::Capsule, kBlack, {0, 0.75f, 0}, {0.8f, 1.4f, 0.7f}}, "Body");
-    b.Add(root, {PrimitiveType::Capsule, kWhite, {0, 0.7f, 0.14f}, {0.6f, 1.1f, 0.5f}, {}, false}, "Belly");
-    b.Add(root, {PrimitiveType::Cone, kOrange, {0, 1.2f, 0.42f}, {0.14f, 0.3f, 0.14f}, {90, 0, 0}, false},
+    b.Add(root, Detail(PrimitiveType::Capsule, kWhite, {0, 0.7f, 0.14f}, {0.6f, 1.1f, 0.5f}), "Belly");
+    b.Add(root, Detail(PrimitiveType::Cone, kOrange, {0, 1.2f, 0.42f}, {0.14f, 0.3f, 0.14f}, {90, 0, 0}),
           "Beak");
     for (float x : {-0.14f, 0.14f})
-        b.Add(root, {PrimitiveType::Sphere, kWhite, {x, 1.32f, 0.3f}, {0.12f, 0.12f, 0.06f}, {}, false},
-              "Eye");
+        b.Add(root, Detail(PrimitiveType::Sphere, kWhite, {x, 1.32f, 0.3f}, {0.12f, 0.12f, 0.06f}), "Eye");
     for (float x : {-0.45f, 0.45f})
         b.Add(root,
-              {PrimitiveType::Cube,
-               kBlack,
-               {x, 0.8f, 0},
-               {0.1f, 0.7f, 0.3f},
-               {0, 0, x < 0 ? -15.0f : 15.0f},
-               false},
+              Detail(PrimitiveType::Cube, kBlack, {x, 0.8f, 0}, {0.1f, 0.7f, 0.3f},
+                     {0, 0, x < 0 ? -15.0f : 15.0f}),
               "Flipper");
     for (float x : {-0.16f, 0.16f})
-        b.Add(root, {PrimitiveType::Cube, kOrange, {x, 0.04f, 0.15f}, {0.22f, 0.08f, 0.34f}, {}, false},
-              "Foot");
+        b.Add(root, Detail(PrimitiveType::Cube, kOrange, {x, 0.04f, 0.15f}, {0.22f, 0.08f, 0.34f}), "Foot");
 }
 
 void BuildBird(PropBuilder& b, const char* name, Color body, Color wing, float size, bool owl) {
@@ -144,53 +120,38 @@ void BuildBird(PropBuilder& b, const char* name, Color body, Color wing, float s
         {PrimitiveType::Sphere, body, v(0, owl ? 1.05f : 1.0f, owl ? 0.05f : 0.35f), v(0.55f, 0.55f, 0.55f)},
         "Head");
     b.Add(root,
-          {PrimitiveType::Cone,
-           kOrange,
-           v(0, owl ? 1.0f : 0.98f, owl ? 0.32f : 0.7f),
-           v(0.14f, 0.28f, owl ? 0.1f : 0.14f),
-           {90, 0, 0},
-           false},
+          Detail(PrimitiveType::Cone, kOrange, v(0, owl ? 1.0f : 0.98f, owl ? 0.32f : 0.7f),
+                 v(0.14f, 0.28f, owl ? 0.1f : 0.14f), {90, 0, 0}),
           "Beak");
     for (float x : {-0.14f, 0.14f}) {
         float eye = owl ? 0.2f : 0.08f;
         if (owl)
-            b.Add(root,
-                  {PrimitiveType::Sphere, kYellow, v(x * 1.1f, 1.1f, 0.27f), v(eye, eye, 0.06f), {}, false},
+            b.Add(root, Detail(PrimitiveType::Sphere, kYellow, v(x * 1.1f, 1.1f, 0.27f), v(eye, eye, 0.06f)),
                   "EyeRing");
         b.Add(root,
-              {PrimitiveType::Sphere,
-               kBlack,
-               v(x * 1.1f, 1.1f, owl ? 0.3f : 0.6f),
-               v(eye * 0.5f, eye * 0.5f, 0.05f),
-               {},
-               false},
+              Detail(PrimitiveType::Sphere, kBlack, v(x * 1.1f, 1.1f, owl ? 0.3f : 0.6f),
+                     v(eye * 0.5f, eye * 0.5f, 0.05f)),
               "Eye");
     }
     for (float x : {-0.42f, 0.42f})
-        b.Add(root, {PrimitiveType::Sphere, wing, v(x, 0.6f, -0.05f), v(0.14f, 0.5f, 0.7f), {}, false},
-              "Wing");
+        b.Add(root, Detail(PrimitiveType::Sphere, wing, v(x, 0.6f, -0.05f), v(0.14f, 0.5f, 0.7f)), "Wing");
     for (float x : {-0.14f, 0.14f})
-        b.Add(root, {PrimitiveType::Cube, kOrange, v(x, 0.08f, 0.05f), v(0.16f, 0.16f, 0.3f), {}, false},
-              "Foot");
+        b.Add(root, Detail(PrimitiveType::Cube, kOrange, v(x, 0.08f, 0.05f), v(0.16f, 0.16f, 0.3f)), "Foot");
     if (owl)
         for (float x : {-0.18f, 0.18f})
-            b.Add(root, {PrimitiveType::Cone, wing, v(x, 1.38f, 0), v(0.12f, 0.25f, 0.12f), {}, false},
-                  "Tuft");
+            b.Add(root, Detail(PrimitiveType::Cone, wing, v(x, 1.38f, 0), v(0.12f, 0.25f, 0.12f)), "Tuft");
 }
 
 void BuildFrog(PropBuilder& b) {
     eng::SceneObject root = b.Begin("Frog", 0.4f);
     b.Add(root, {PrimitiveType::Sphere, kGreen, {0, 0.35f, 0}, {1.0f, 0.6f, 1.1f}}, "Body");
     for (float x : {-0.25f, 0.25f}) {
-        b.Add(root, {PrimitiveType::Sphere, kGreen, {x, 0.66f, 0.3f}, {0.3f, 0.3f, 0.3f}, {}, false},
-              "EyeBump");
-        b.Add(root, {PrimitiveType::Sphere, kBlack, {x, 0.7f, 0.43f}, {0.14f, 0.14f, 0.06f}, {}, false},
-              "Eye");
-        b.Add(root,
-              {PrimitiveType::Sphere, kDarkGreen, {x * 2.0f, 0.15f, -0.3f}, {0.35f, 0.25f, 0.6f}, {}, false},
+        b.Add(root, Detail(PrimitiveType::Sphere, kGreen, {x, 0.66f, 0.3f}, {0.3f, 0.3f, 0.3f}), "EyeBump");
+        b.Add(root, Detail(PrimitiveType::Sphere, kBlack, {x, 0.7f, 0.43f}, {0.14f, 0.14f, 0.06f}), "Eye");
+        b.Add(root, Detail(PrimitiveType::Sphere, kDarkGreen, {x * 2.0f, 0.15f, -0.3f}, {0.35f, 0.25f, 0.6f}),
               "Leg");
     }
-    b.Add(root, {PrimitiveType::Cube, kPink, {0, 0.28f, 0.52f}, {0.5f, 0.05f, 0.05f}, {}, false}, "Mouth");
+    b.Add(root, Detail(PrimitiveType::Cube, kPink, {0, 0.28f, 0.52f}, {0.5f, 0.05f, 0.05f}), "Mouth");
 }
 
 }  // namespace

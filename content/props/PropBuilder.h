@@ -43,6 +43,19 @@ struct Shape {
     bool glow = false;
 };
 
+/// A drawn part without a collider: trim, windows, eyes and other small details.
+inline Shape Detail(eng::PrimitiveType type, eng::Color color, eng::Vector3 position, eng::Vector3 scale,
+                    eng::Vector3 euler = {}) {
+    return {type, color, position, scale, euler, false};
+}
+
+/// A part drawn without lighting (lamps, lights, screens, glowing gems); without a collider unless
+/// `solid`.
+inline Shape Glowing(eng::PrimitiveType type, eng::Color color, eng::Vector3 position, eng::Vector3 scale,
+                     eng::Vector3 euler = {}, bool solid = false) {
+    return {type, color, position, scale, euler, solid, nullptr, true};
+}
+
 class PropBuilder {
   public:
     explicit PropBuilder(eng::Engine& engine) : e_(engine) {}

@@ -32,44 +32,38 @@ void BuildPerson(PropBuilder& b, const Person& p) {
     for (float x : {-0.17f, 0.17f})
         b.Add(root, {PrimitiveType::Cube, p.legs, v(x, 0.45f, 0), v(0.26f, 0.9f, 0.3f)}, "Leg");
     for (float x : {-0.17f, 0.17f})
-        b.Add(root, {PrimitiveType::Cube, kBlack, v(x, 0.05f, 0.06f), v(0.28f, 0.12f, 0.42f), {}, false},
-              "Shoe");
+        b.Add(root, Detail(PrimitiveType::Cube, kBlack, v(x, 0.05f, 0.06f), v(0.28f, 0.12f, 0.42f)), "Shoe");
     if (p.skirt) b.Add(root, {PrimitiveType::Cone, p.legs, v(0, 0.75f, 0), v(0.9f, 0.7f, 0.7f)}, "Skirt");
     b.Add(root, {PrimitiveType::Cube, p.shirt, v(0, 1.3f, 0), v(0.72f, 0.82f, 0.42f)}, "Torso");
     for (float x : {-0.47f, 0.47f}) {
         b.Add(root, {PrimitiveType::Cube, p.shirt, v(x, 1.38f, 0), v(0.2f, 0.62f, 0.24f)}, "Arm");
-        b.Add(root, {PrimitiveType::Sphere, p.skin, v(x, 0.98f, 0), v(0.2f, 0.2f, 0.2f), {}, false}, "Hand");
+        b.Add(root, Detail(PrimitiveType::Sphere, p.skin, v(x, 0.98f, 0), v(0.2f, 0.2f, 0.2f)), "Hand");
     }
     b.Add(root, {PrimitiveType::Sphere, p.skin, v(0, 1.98f, 0), v(0.56f, 0.6f, 0.56f)}, "Head");
-    b.Add(root, {PrimitiveType::Sphere, p.hair, v(0, 2.1f, -0.05f), v(0.58f, 0.42f, 0.56f), {}, false},
-          "Hair");
+    b.Add(root, Detail(PrimitiveType::Sphere, p.hair, v(0, 2.1f, -0.05f), v(0.58f, 0.42f, 0.56f)), "Hair");
     for (float x : {-0.11f, 0.11f})
-        b.Add(root, {PrimitiveType::Sphere, kBlack, v(x, 2.02f, 0.26f), v(0.07f, 0.09f, 0.05f), {}, false},
-              "Eye");
+        b.Add(root, Detail(PrimitiveType::Sphere, kBlack, v(x, 2.02f, 0.26f), v(0.07f, 0.09f, 0.05f)), "Eye");
     switch (p.hat) {
         case Hat::Cap:
-            b.Add(root, {PrimitiveType::Cylinder, p.hatColor, v(0, 2.3f, 0), v(0.6f, 0.1f, 0.6f), {}, false},
+            b.Add(root, Detail(PrimitiveType::Cylinder, p.hatColor, v(0, 2.3f, 0), v(0.6f, 0.1f, 0.6f)),
                   "Cap");
-            b.Add(root,
-                  {PrimitiveType::Cube, p.hatColor, v(0, 2.26f, 0.3f), v(0.46f, 0.04f, 0.28f), {}, false},
+            b.Add(root, Detail(PrimitiveType::Cube, p.hatColor, v(0, 2.26f, 0.3f), v(0.46f, 0.04f, 0.28f)),
                   "Peak");
             break;
         case Hat::Helmet:
-            b.Add(root, {PrimitiveType::Sphere, p.hatColor, v(0, 2.22f, 0), v(0.66f, 0.46f, 0.7f), {}, false},
+            b.Add(root, Detail(PrimitiveType::Sphere, p.hatColor, v(0, 2.22f, 0), v(0.66f, 0.46f, 0.7f)),
                   "Helmet");
-            b.Add(
-                root,
-                {PrimitiveType::Cylinder, p.hatColor, v(0, 2.12f, -0.05f), v(0.86f, 0.04f, 0.9f), {}, false},
-                "Brim");
+            b.Add(root,
+                  Detail(PrimitiveType::Cylinder, p.hatColor, v(0, 2.12f, -0.05f), v(0.86f, 0.04f, 0.9f)),
+                  "Brim");
             break;
         case Hat::Chef:
-            b.Add(root, {PrimitiveType::Cylinder, kWhite, v(0, 2.42f, 0), v(0.5f, 0.36f, 0.5f), {}, false},
+            b.Add(root, Detail(PrimitiveType::Cylinder, kWhite, v(0, 2.42f, 0), v(0.5f, 0.36f, 0.5f)),
                   "Toque");
-            b.Add(root, {PrimitiveType::Sphere, kWhite, v(0, 2.66f, 0), v(0.62f, 0.3f, 0.62f), {}, false},
-                  "Puff");
+            b.Add(root, Detail(PrimitiveType::Sphere, kWhite, v(0, 2.66f, 0), v(0.62f, 0.3f, 0.62f)), "Puff");
             break;
         case Hat::Bun:
-            b.Add(root, {PrimitiveType::Sphere, p.hair, v(0, 2.34f, -0.16f), v(0.3f, 0.3f, 0.3f), {}, false},
+            b.Add(root, Detail(PrimitiveType::Sphere, p.hair, v(0, 2.34f, -0.16f), v(0.3f, 0.3f, 0.3f)),
                   "Bun");
             break;
         case Hat::None:
@@ -83,26 +77,16 @@ void BuildRobot(PropBuilder& b) {
     for (float x : {-0.22f, 0.22f})
         b.Add(root, {PrimitiveType::Cube, kDarkGrey, {x, 0.4f, 0}, {0.3f, 0.8f, 0.36f}});
     b.Add(root, {PrimitiveType::Cube, metal, {0, 1.25f, 0}, {0.95f, 0.9f, 0.6f}}, "Body");
-    b.Add(root, {PrimitiveType::Cube, kBlue, {0, 1.3f, 0.31f}, {0.5f, 0.3f, 0.02f}, {}, false, nullptr, true},
-          "Panel");
+    b.Add(root, Glowing(PrimitiveType::Cube, kBlue, {0, 1.3f, 0.31f}, {0.5f, 0.3f, 0.02f}), "Panel");
     for (float x : {-0.6f, 0.6f})
         b.Add(root, {PrimitiveType::Cube, kDarkGrey, {x, 1.2f, 0}, {0.22f, 0.8f, 0.26f}});
     b.Add(root, {PrimitiveType::Cube, metal, {0, 2.0f, 0}, {0.66f, 0.56f, 0.56f}}, "Head");
     for (float x : {-0.14f, 0.14f})
         b.Add(root,
-              {PrimitiveType::Sphere,
-               {1, 0.2f, 0.2f, 1},
-               {x, 2.05f, 0.28f},
-               {0.14f, 0.14f, 0.05f},
-               {},
-               false,
-               nullptr,
-               true},
+              Glowing(PrimitiveType::Sphere, {1, 0.2f, 0.2f, 1}, {x, 2.05f, 0.28f}, {0.14f, 0.14f, 0.05f}),
               "Eye");
-    b.Add(root, {PrimitiveType::Cylinder, kDarkGrey, {0, 2.42f, 0}, {0.04f, 0.3f, 0.04f}, {}, false},
-          "Antenna");
-    b.Add(root, {PrimitiveType::Sphere, kRed, {0, 2.6f, 0}, {0.12f, 0.12f, 0.12f}, {}, false, nullptr, true},
-          "Tip");
+    b.Add(root, Detail(PrimitiveType::Cylinder, kDarkGrey, {0, 2.42f, 0}, {0.04f, 0.3f, 0.04f}), "Antenna");
+    b.Add(root, Glowing(PrimitiveType::Sphere, kRed, {0, 2.6f, 0}, {0.12f, 0.12f, 0.12f}), "Tip");
 }
 
 void BuildSnowman(PropBuilder& b) {
@@ -110,14 +94,13 @@ void BuildSnowman(PropBuilder& b) {
     b.Add(root, {PrimitiveType::Sphere, kWhite, {0, 0.6f, 0}, {1.2f, 1.2f, 1.2f}}, "Base");
     b.Add(root, {PrimitiveType::Sphere, kWhite, {0, 1.5f, 0}, {0.85f, 0.85f, 0.85f}}, "Middle");
     b.Add(root, {PrimitiveType::Sphere, kWhite, {0, 2.18f, 0}, {0.6f, 0.6f, 0.6f}}, "Head");
-    b.Add(root, {PrimitiveType::Cone, kOrange, {0, 2.18f, 0.4f}, {0.1f, 0.3f, 0.1f}, {90, 0, 0}, false},
+    b.Add(root, Detail(PrimitiveType::Cone, kOrange, {0, 2.18f, 0.4f}, {0.1f, 0.3f, 0.1f}, {90, 0, 0}),
           "Nose");
-    b.Add(root, {PrimitiveType::Cylinder, kBlack, {0, 2.55f, 0}, {0.42f, 0.36f, 0.42f}, {}, false}, "Hat");
-    b.Add(root, {PrimitiveType::Cylinder, kBlack, {0, 2.4f, 0}, {0.64f, 0.04f, 0.64f}, {}, false}, "Brim");
-    b.Add(root, {PrimitiveType::Cube, kRed, {0, 1.86f, 0}, {0.66f, 0.12f, 0.66f}, {}, false}, "Scarf");
+    b.Add(root, Detail(PrimitiveType::Cylinder, kBlack, {0, 2.55f, 0}, {0.42f, 0.36f, 0.42f}), "Hat");
+    b.Add(root, Detail(PrimitiveType::Cylinder, kBlack, {0, 2.4f, 0}, {0.64f, 0.04f, 0.64f}), "Brim");
+    b.Add(root, Detail(PrimitiveType::Cube, kRed, {0, 1.86f, 0}, {0.66f, 0.12f, 0.66f}), "Scarf");
     for (float y : {1.35f, 1.6f})
-        b.Add(root, {PrimitiveType::Sphere, kBlack, {0, y, 0.42f}, {0.09f, 0.09f, 0.06f}, {}, false},
-              "Button");
+        b.Add(root, Detail(PrimitiveType::Sphere, kBlack, {0, y, 0.42f}, {0.09f, 0.09f, 0.06f}), "Button");
 }
 
 void BuildToySoldier(PropBuilder& b) {
@@ -125,13 +108,12 @@ void BuildToySoldier(PropBuilder& b) {
     for (float x : {-0.15f, 0.15f})
         b.Add(root, {PrimitiveType::Cube, kNavy, {x, 0.45f, 0}, {0.24f, 0.9f, 0.28f}});
     b.Add(root, {PrimitiveType::Cube, kRed, {0, 1.3f, 0}, {0.66f, 0.8f, 0.4f}}, "Coat");
-    b.Add(root, {PrimitiveType::Cube, kYellow, {0, 1.1f, 0.21f}, {0.1f, 0.5f, 0.02f}, {}, false}, "Buttons");
+    b.Add(root, Detail(PrimitiveType::Cube, kYellow, {0, 1.1f, 0.21f}, {0.1f, 0.5f, 0.02f}), "Buttons");
     for (float x : {-0.43f, 0.43f})
         b.Add(root, {PrimitiveType::Cube, kRed, {x, 1.32f, 0}, {0.18f, 0.7f, 0.22f}});
     b.Add(root, {PrimitiveType::Sphere, kSkin, {0, 1.95f, 0}, {0.5f, 0.52f, 0.5f}}, "Head");
-    b.Add(root, {PrimitiveType::Cylinder, kBlack, {0, 2.45f, 0}, {0.46f, 0.62f, 0.46f}, {}, false}, "Busby");
-    b.Add(root, {PrimitiveType::Cylinder, kDarkGrey, {0.55f, 1.6f, 0}, {0.06f, 0.9f, 0.06f}, {}, false},
-          "Rifle");
+    b.Add(root, Detail(PrimitiveType::Cylinder, kBlack, {0, 2.45f, 0}, {0.46f, 0.62f, 0.46f}), "Busby");
+    b.Add(root, Detail(PrimitiveType::Cylinder, kDarkGrey, {0.55f, 1.6f, 0}, {0.06f, 0.9f, 0.06f}), "Rifle");
 }
 
 }  // namespace

@@ -36,9 +36,8 @@ void RegisterFurnitureProps(eng::Engine& e) {
     eng::SceneObject table = b.Begin("Table", 3);
     Legs(b, table, wood, 0.9f, 0.55f, 1.0f, 0.14f, "Wood");
     b.Add(table, {PrimitiveType::Cube, wood, {0, 1.05f, 0}, {2.2f, 0.12f, 1.4f}, {}, true, "Wood"}, "Top");
-    b.Add(table, {PrimitiveType::Cylinder, kWhite, {0.4f, 1.2f, 0.2f}, {0.3f, 0.2f, 0.3f}, {}, false}, "Cup");
-    b.Add(table, {PrimitiveType::Sphere, kRed, {-0.4f, 1.2f, -0.1f}, {0.25f, 0.25f, 0.25f}, {}, false},
-          "Apple");
+    b.Add(table, Detail(PrimitiveType::Cylinder, kWhite, {0.4f, 1.2f, 0.2f}, {0.3f, 0.2f, 0.3f}), "Cup");
+    b.Add(table, Detail(PrimitiveType::Sphere, kRed, {-0.4f, 1.2f, -0.1f}, {0.25f, 0.25f, 0.25f}), "Apple");
 
     eng::SceneObject sofa = b.Begin("Sofa", 4);
     const Color cloth{0.3f, 0.5f, 0.65f, 1};
@@ -47,16 +46,15 @@ void RegisterFurnitureProps(eng::Engine& e) {
     for (float x : {-1.2f, 1.2f})
         b.Add(sofa, {PrimitiveType::Cube, cloth, {x, 0.75f, 0}, {0.26f, 0.5f, 1.1f}}, "Arm");
     for (float x : {-0.55f, 0.55f})
-        b.Add(
-            sofa,
-            {PrimitiveType::Cube, {0.4f, 0.62f, 0.78f, 1}, {x, 0.68f, 0.1f}, {1.0f, 0.18f, 0.8f}, {}, false},
-            "Cushion");
+        b.Add(sofa,
+              Detail(PrimitiveType::Cube, {0.4f, 0.62f, 0.78f, 1}, {x, 0.68f, 0.1f}, {1.0f, 0.18f, 0.8f}),
+              "Cushion");
 
     eng::SceneObject bed = b.Begin("Bed", 4);
     b.Add(bed, {PrimitiveType::Cube, wood, {0, 0.3f, 0}, {1.6f, 0.4f, 2.6f}, {}, true, "Wood"}, "Frame");
     b.Add(bed, {PrimitiveType::Cube, kWhite, {0, 0.6f, 0}, {1.5f, 0.25f, 2.5f}}, "Mattress");
-    b.Add(bed, {PrimitiveType::Cube, kBlue, {0, 0.75f, -0.3f}, {1.55f, 0.08f, 1.7f}, {}, false}, "Blanket");
-    b.Add(bed, {PrimitiveType::Cube, kWhite, {0, 0.82f, 0.95f}, {1.0f, 0.2f, 0.45f}, {}, false}, "Pillow");
+    b.Add(bed, Detail(PrimitiveType::Cube, kBlue, {0, 0.75f, -0.3f}, {1.55f, 0.08f, 1.7f}), "Blanket");
+    b.Add(bed, Detail(PrimitiveType::Cube, kWhite, {0, 0.82f, 0.95f}, {1.0f, 0.2f, 0.45f}), "Pillow");
     b.Add(bed, {PrimitiveType::Cube, wood, {0, 0.8f, 1.3f}, {1.6f, 1.2f, 0.1f}, {}, true, "Wood"},
           "Headboard");
 
@@ -74,12 +72,8 @@ void RegisterFurnitureProps(eng::Engine& e) {
         if (s == 3) continue;
         for (int i = 0; i < 6; ++i)
             b.Add(shelf,
-                  {PrimitiveType::Cube,
-                   books[(i + s) % 6],
-                   {-0.6f + i * 0.22f, 0.3f + s * 0.6f, 0.02f},
-                   {0.16f, 0.44f - (i % 3) * 0.05f, 0.45f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cube, books[(i + s) % 6], {-0.6f + i * 0.22f, 0.3f + s * 0.6f, 0.02f},
+                         {0.16f, 0.44f - (i % 3) * 0.05f, 0.45f}),
                   "Book");
     }
 
@@ -87,24 +81,16 @@ void RegisterFurnitureProps(eng::Engine& e) {
     b.Add(wardrobe,
           {PrimitiveType::Cube, {0.55f, 0.36f, 0.22f, 1}, {0, 1.3f, 0}, {1.6f, 2.6f, 0.8f}, {}, true, "Wood"},
           "Body");
-    b.Add(wardrobe, {PrimitiveType::Cube, kDarkBrown, {0, 1.3f, 0.41f}, {0.03f, 2.4f, 0.02f}, {}, false},
-          "Gap");
+    b.Add(wardrobe, Detail(PrimitiveType::Cube, kDarkBrown, {0, 1.3f, 0.41f}, {0.03f, 2.4f, 0.02f}), "Gap");
     for (float x : {-0.12f, 0.12f})
-        b.Add(wardrobe, {PrimitiveType::Sphere, kYellow, {x, 1.3f, 0.43f}, {0.08f, 0.08f, 0.08f}, {}, false},
+        b.Add(wardrobe, Detail(PrimitiveType::Sphere, kYellow, {x, 1.3f, 0.43f}, {0.08f, 0.08f, 0.08f}),
               "Knob");
 
     eng::SceneObject lamp = b.Begin("Floor Lamp", 1);
     b.Add(lamp, {PrimitiveType::Cylinder, kDarkGrey, {0, 0.05f, 0}, {0.6f, 0.1f, 0.6f}}, "Foot");
     b.Add(lamp, {PrimitiveType::Cylinder, kDarkGrey, {0, 1.0f, 0}, {0.08f, 1.9f, 0.08f}}, "Pole");
     b.Add(lamp,
-          {PrimitiveType::Cone,
-           {1, 0.92f, 0.7f, 1},
-           {0, 2.05f, 0},
-           {0.8f, 0.6f, 0.8f},
-           {},
-           true,
-           nullptr,
-           true},
+          Glowing(PrimitiveType::Cone, {1, 0.92f, 0.7f, 1}, {0, 2.05f, 0}, {0.8f, 0.6f, 0.8f}, {}, true),
           "Shade");
 
     eng::SceneObject piano = b.Begin("Piano", 8);
@@ -112,12 +98,7 @@ void RegisterFurnitureProps(eng::Engine& e) {
     b.Add(piano, {PrimitiveType::Cube, kWhite, {0, 0.95f, 0.25f}, {1.7f, 0.06f, 0.3f}}, "Keys");
     for (int i = 0; i < 12; ++i)
         b.Add(piano,
-              {PrimitiveType::Cube,
-               kBlack,
-               {-0.75f + i * 0.135f, 0.99f, 0.2f},
-               {0.05f, 0.04f, 0.18f},
-               {},
-               false},
+              Detail(PrimitiveType::Cube, kBlack, {-0.75f + i * 0.135f, 0.99f, 0.2f}, {0.05f, 0.04f, 0.18f}),
               "BlackKey");
     for (float x : {-0.85f, 0.85f})
         b.Add(piano, {PrimitiveType::Cube, kBlack, {x, 0.45f, 0.25f}, {0.1f, 0.9f, 0.1f}}, "Leg");

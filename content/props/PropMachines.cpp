@@ -28,41 +28,28 @@ void BuildTank(PropBuilder& b) {
         b.Add(tank, {PrimitiveType::Cube, kTyre, {x, 0.45f - kPivot, 0}, {0.7f, 0.9f, 5.0f}}, "Track");
         for (int i = 0; i < 5; ++i)
             b.Add(tank,
-                  {PrimitiveType::Cylinder,
-                   kDarkGrey,
-                   {x * 1.15f, 0.42f - kPivot, -1.9f + i * 0.95f},
-                   {0.6f, 0.1f, 0.6f},
-                   {0, 0, 90},
-                   false},
+                  Detail(PrimitiveType::Cylinder, kDarkGrey, {x * 1.15f, 0.42f - kPivot, -1.9f + i * 0.95f},
+                         {0.6f, 0.1f, 0.6f}, {0, 0, 90}),
                   "Roller");
     }
     b.Add(tank, {PrimitiveType::Cube, armour, {0, 1.05f - kPivot, 0}, {2.3f, 0.8f, 4.8f}}, "Hull");
     b.Add(tank,
-          {PrimitiveType::Wedge, armour, {0, 1.05f - kPivot, 2.7f}, {2.3f, 0.8f, 0.6f}, {0, 180, 0}, false},
+          Detail(PrimitiveType::Wedge, armour, {0, 1.05f - kPivot, 2.7f}, {2.3f, 0.8f, 0.6f}, {0, 180, 0}),
           "Glacis");
-    b.Add(tank,
-          {PrimitiveType::Cube,
-           kYellow,
-           {0, 1.2f - kPivot, -2.41f},
-           {0.6f, 0.3f, 0.02f},
-           {},
-           false,
-           nullptr,
-           true},
+    b.Add(tank, Glowing(PrimitiveType::Cube, kYellow, {0, 1.2f - kPivot, -2.41f}, {0.6f, 0.3f, 0.02f}),
           "Lamp");
     // The gun head turns and pitches as a whole: turret, barrel, rocket pods and the muzzles where
     // rounds leave (the gun's first, then the pods').
     SceneObject head = b.engine().CreateTemplateChild("Head", tank);
     head.SetTag("Tank");
     head.SetLocalPosition({0, 1.75f - kPivot, -0.3f});
-    b.Add(head, {PrimitiveType::Cylinder, armour, {0, 0, 0}, {1.9f, 0.6f, 1.9f}, {}, false}, "Turret");
-    b.Add(head, {PrimitiveType::Cylinder, kDarkGrey, {0, 0, 1.9f}, {0.22f, 2.8f, 0.22f}, {90, 0, 0}, false},
+    b.Add(head, Detail(PrimitiveType::Cylinder, armour, {0, 0, 0}, {1.9f, 0.6f, 1.9f}), "Turret");
+    b.Add(head, Detail(PrimitiveType::Cylinder, kDarkGrey, {0, 0, 1.9f}, {0.22f, 2.8f, 0.22f}, {90, 0, 0}),
           "Barrel");
-    b.Add(head, {PrimitiveType::Cylinder, kDarkGrey, {0.5f, 0.4f, -0.3f}, {0.35f, 0.2f, 0.35f}, {}, false},
+    b.Add(head, Detail(PrimitiveType::Cylinder, kDarkGrey, {0.5f, 0.4f, -0.3f}, {0.35f, 0.2f, 0.35f}),
           "Hatch");
     for (float x : {-1.15f, 1.15f})
-        b.Add(head, {PrimitiveType::Cube, kDarkGrey, {x, 0.1f, 0.2f}, {0.45f, 0.45f, 1.1f}, {}, false},
-              "Pod");
+        b.Add(head, Detail(PrimitiveType::Cube, kDarkGrey, {x, 0.1f, 0.2f}, {0.45f, 0.45f, 1.1f}), "Pod");
     const Vector3 muzzles[] = {{0, 0, 3.4f}, {-1.15f, 0.1f, 0.8f}, {1.15f, 0.1f, 0.8f}};
     for (const Vector3& at : muzzles) {
         SceneObject m = b.engine().CreateTemplateChild("Muzzle", head);
@@ -85,27 +72,21 @@ void BuildFighter(PropBuilder& b) {
     SceneObject jet = b.Begin("Fighter", 3);
     jet.GetComponent<eng::Rigidbody>()->SetIsKinematic(true);
     b.Add(jet, {PrimitiveType::Capsule, grey, {0, 0, 0}, {0.9f, 6.0f, 0.9f}, {90, 0, 0}}, "Fuselage");
-    b.Add(jet, {PrimitiveType::Cone, grey, {0, 0, 3.4f}, {0.9f, 1.2f, 0.9f}, {90, 0, 0}, false}, "Nose");
-    b.Add(jet, {PrimitiveType::Sphere, kGlass, {0, 0.4f, 1.5f}, {0.6f, 0.5f, 1.4f}, {}, false}, "Canopy");
+    b.Add(jet, Detail(PrimitiveType::Cone, grey, {0, 0, 3.4f}, {0.9f, 1.2f, 0.9f}, {90, 0, 0}), "Nose");
+    b.Add(jet, Detail(PrimitiveType::Sphere, kGlass, {0, 0.4f, 1.5f}, {0.6f, 0.5f, 1.4f}), "Canopy");
     b.Add(jet, {PrimitiveType::Wedge, grey, {0, 0, -0.3f}, {5.5f, 0.12f, 2.6f}}, "Wings");
-    b.Add(jet, {PrimitiveType::Wedge, grey, {0, 0.1f, -2.6f}, {2.4f, 0.1f, 1.0f}, {}, false}, "Tailplane");
-    b.Add(jet, {PrimitiveType::Wedge, grey, {0, 0.8f, -2.5f}, {0.1f, 1.4f, 1.2f}, {0, 0, 90}, false}, "Fin");
-    b.Add(jet,
-          {PrimitiveType::Cylinder,
-           {1, 0.6f, 0.2f, 1},
-           {0, 0, -3.05f},
-           {0.6f, 0.1f, 0.6f},
-           {90, 0, 0},
-           false,
-           nullptr,
-           true},
-          "Exhaust");
+    b.Add(jet, Detail(PrimitiveType::Wedge, grey, {0, 0.1f, -2.6f}, {2.4f, 0.1f, 1.0f}), "Tailplane");
+    b.Add(jet, Detail(PrimitiveType::Wedge, grey, {0, 0.8f, -2.5f}, {0.1f, 1.4f, 1.2f}, {0, 0, 90}), "Fin");
+    b.Add(
+        jet,
+        Glowing(PrimitiveType::Cylinder, {1, 0.6f, 0.2f, 1}, {0, 0, -3.05f}, {0.6f, 0.1f, 0.6f}, {90, 0, 0}),
+        "Exhaust");
     // Flies along the flight path it is given when placed, round and round.
     auto follower = jet.AddComponent<eng::PathFollower>();
     follower->speed = 22;
     follower->endMode = eng::PathEndMode::Loop;
     for (float x : {-1.6f, 1.6f})
-        b.Add(jet, {PrimitiveType::Cube, kRed, {x, 0.07f, -0.6f}, {0.5f, 0.02f, 0.5f}, {}, false}, "Roundel");
+        b.Add(jet, Detail(PrimitiveType::Cube, kRed, {x, 0.07f, -0.6f}, {0.5f, 0.02f, 0.5f}), "Roundel");
 }
 
 }  // namespace

@@ -139,8 +139,7 @@ void Pins(PropBuilder& b) {
                                             {(i - row * 0.5f) * 0.7f, 0.6f, row * 0.62f},
                                             {0.34f, 1.2f, 0.34f}},
                                            0.6f);
-            b.Add(pin, {PrimitiveType::Cylinder, kRed, {0, 0.22f, 0}, {1.04f, 0.06f, 1.04f}, {}, false},
-                  "Stripe");
+            b.Add(pin, Detail(PrimitiveType::Cylinder, kRed, {0, 0.22f, 0}, {1.04f, 0.06f, 1.04f}), "Stripe");
         }
 }
 

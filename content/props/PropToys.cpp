@@ -21,12 +21,8 @@ void Balls(PropBuilder& b) {
     b.Add(bowling, {PrimitiveType::Sphere, {0.15f, 0.12f, 0.45f, 1}, {}, {0.9f, 0.9f, 0.9f}}, "Ball");
     for (int i = 0; i < 3; ++i)
         b.Add(bowling,
-              {PrimitiveType::Sphere,
-               kBlack,
-               {-0.1f + i * 0.1f, 0.3f, 0.3f + (i == 1 ? 0.04f : 0)},
-               {0.1f, 0.1f, 0.06f},
-               {-45, 0, 0},
-               false},
+              Detail(PrimitiveType::Sphere, kBlack, {-0.1f + i * 0.1f, 0.3f, 0.3f + (i == 1 ? 0.04f : 0)},
+                     {0.1f, 0.1f, 0.06f}, {-45, 0, 0}),
               "Hole");
     bowling.GetComponent<eng::Rigidbody>()->SetInterpolation(eng::RigidbodyInterpolation::Interpolate);
 
@@ -34,7 +30,7 @@ void Balls(PropBuilder& b) {
     b.Add(beach, {PrimitiveType::Sphere, kWhite, {}, {1.4f, 1.4f, 1.4f}}, "Ball");
     const Color stripes[] = {kRed, kYellow, kBlue};
     for (int i = 0; i < 3; ++i)
-        b.Add(beach, {PrimitiveType::Sphere, stripes[i], {}, {1.42f, 1.42f, 0.3f}, {0, i * 60.0f, 0}, false},
+        b.Add(beach, Detail(PrimitiveType::Sphere, stripes[i], {}, {1.42f, 1.42f, 0.3f}, {0, i * 60.0f, 0}),
               "Stripe");
 }
 
@@ -42,25 +38,23 @@ void Toys(PropBuilder& b) {
     eng::SceneObject teddy = b.Begin("Teddy Bear", 0.5f);
     const Color fur{0.72f, 0.5f, 0.3f, 1};
     b.Add(teddy, {PrimitiveType::Sphere, fur, {0, 0.6f, 0}, {0.9f, 1.0f, 0.8f}}, "Body");
-    b.Add(teddy, {PrimitiveType::Sphere, kBrown, {0, 0.58f, 0.3f}, {0.5f, 0.6f, 0.3f}, {}, false}, "Belly");
+    b.Add(teddy, Detail(PrimitiveType::Sphere, kBrown, {0, 0.58f, 0.3f}, {0.5f, 0.6f, 0.3f}), "Belly");
     b.Add(teddy, {PrimitiveType::Sphere, fur, {0, 1.3f, 0}, {0.7f, 0.65f, 0.65f}}, "Head");
-    b.Add(teddy, {PrimitiveType::Sphere, kBrown, {0, 1.24f, 0.3f}, {0.28f, 0.22f, 0.2f}, {}, false},
-          "Muzzle");
+    b.Add(teddy, Detail(PrimitiveType::Sphere, kBrown, {0, 1.24f, 0.3f}, {0.28f, 0.22f, 0.2f}), "Muzzle");
     for (float x : {-0.26f, 0.26f}) {
-        b.Add(teddy, {PrimitiveType::Sphere, fur, {x, 1.6f, 0}, {0.26f, 0.26f, 0.14f}, {}, false}, "Ear");
-        b.Add(teddy,
-              {PrimitiveType::Sphere, kBlack, {x * 0.5f, 1.38f, 0.3f}, {0.08f, 0.08f, 0.05f}, {}, false},
+        b.Add(teddy, Detail(PrimitiveType::Sphere, fur, {x, 1.6f, 0}, {0.26f, 0.26f, 0.14f}), "Ear");
+        b.Add(teddy, Detail(PrimitiveType::Sphere, kBlack, {x * 0.5f, 1.38f, 0.3f}, {0.08f, 0.08f, 0.05f}),
               "Eye");
-        b.Add(teddy, {PrimitiveType::Sphere, fur, {x * 1.8f, 0.75f, 0.1f}, {0.28f, 0.5f, 0.28f}, {}, false},
+        b.Add(teddy, Detail(PrimitiveType::Sphere, fur, {x * 1.8f, 0.75f, 0.1f}, {0.28f, 0.5f, 0.28f}),
               "Arm");
-        b.Add(teddy, {PrimitiveType::Sphere, fur, {x, 0.15f, 0.2f}, {0.32f, 0.3f, 0.45f}, {}, false}, "Leg");
+        b.Add(teddy, Detail(PrimitiveType::Sphere, fur, {x, 0.15f, 0.2f}, {0.32f, 0.3f, 0.45f}), "Leg");
     }
-    b.Add(teddy, {PrimitiveType::Cube, kRed, {0, 1.0f, 0.28f}, {0.36f, 0.14f, 0.08f}, {}, false}, "Bow");
+    b.Add(teddy, Detail(PrimitiveType::Cube, kRed, {0, 1.0f, 0.28f}, {0.36f, 0.14f, 0.08f}), "Bow");
 
     eng::SceneObject rocket = b.Begin("Toy Rocket", 1);
     b.Add(rocket, {PrimitiveType::Cylinder, kWhite, {0, 1.3f, 0}, {0.7f, 2.0f, 0.7f}}, "Body");
     b.Add(rocket, {PrimitiveType::Cone, kRed, {0, 2.65f, 0}, {0.7f, 0.7f, 0.7f}}, "Nose");
-    b.Add(rocket, {PrimitiveType::Cylinder, kGlass, {0, 1.8f, 0.33f}, {0.3f, 0.04f, 0.3f}, {90, 0, 0}, false},
+    b.Add(rocket, Detail(PrimitiveType::Cylinder, kGlass, {0, 1.8f, 0.33f}, {0.3f, 0.04f, 0.3f}, {90, 0, 0}),
           "Window");
     for (int i = 0; i < 3; ++i)
         b.Add(rocket,
@@ -73,21 +67,20 @@ void Toys(PropBuilder& b) {
                             {0, 1.51f, 0},     {-0.35f, 1.51f, 0.35f}, {0.35f, 1.51f, -0.35f},
                             {-0.76f, 0.75f, 0}};
     for (const Vector3& p : pips)
-        b.Add(dice, {PrimitiveType::Sphere, kBlack, p, {0.25f, 0.25f, 0.25f}, {}, false}, "Pip");
+        b.Add(dice, Detail(PrimitiveType::Sphere, kBlack, p, {0.25f, 0.25f, 0.25f}), "Pip");
 
     eng::SceneObject top = b.Begin("Spinning Top", 0.6f);
     b.Add(top, {PrimitiveType::Cone, kPurple, {0, 0.35f, 0}, {1.0f, 0.7f, 1.0f}, {180, 0, 0}}, "Cone");
     b.Add(top, {PrimitiveType::Cylinder, kYellow, {0, 0.75f, 0}, {1.0f, 0.1f, 1.0f}}, "Rim");
-    b.Add(top, {PrimitiveType::Cylinder, kRed, {0, 0.95f, 0}, {0.14f, 0.4f, 0.14f}, {}, false}, "Handle");
+    b.Add(top, Detail(PrimitiveType::Cylinder, kRed, {0, 0.95f, 0}, {0.14f, 0.4f, 0.14f}), "Handle");
 
     eng::SceneObject duck = b.Begin("Rubber Duck", 0.3f);
     b.Add(duck, {PrimitiveType::Sphere, kYellow, {0, 0.45f, 0}, {1.0f, 0.8f, 1.2f}}, "Body");
     b.Add(duck, {PrimitiveType::Sphere, kYellow, {0, 1.05f, 0.3f}, {0.65f, 0.65f, 0.65f}}, "Head");
-    b.Add(duck, {PrimitiveType::Cube, kOrange, {0, 1.0f, 0.7f}, {0.35f, 0.1f, 0.3f}, {}, false}, "Beak");
+    b.Add(duck, Detail(PrimitiveType::Cube, kOrange, {0, 1.0f, 0.7f}, {0.35f, 0.1f, 0.3f}), "Beak");
     for (float x : {-0.17f, 0.17f})
-        b.Add(duck, {PrimitiveType::Sphere, kBlack, {x, 1.15f, 0.58f}, {0.1f, 0.1f, 0.05f}, {}, false},
-              "Eye");
-    b.Add(duck, {PrimitiveType::Cone, kYellow, {0, 0.7f, -0.62f}, {0.3f, 0.3f, 0.3f}, {-60, 0, 0}, false},
+        b.Add(duck, Detail(PrimitiveType::Sphere, kBlack, {x, 1.15f, 0.58f}, {0.1f, 0.1f, 0.05f}), "Eye");
+    b.Add(duck, Detail(PrimitiveType::Cone, kYellow, {0, 0.7f, -0.62f}, {0.3f, 0.3f, 0.3f}, {-60, 0, 0}),
           "Tail");
 }
 
@@ -102,14 +95,7 @@ void Gems(PropBuilder& b) {
           Gem{"Gem Diamond", {0.85f, 0.95f, 1, 1}}}) {
         eng::SceneObject gem = b.Begin(g.name, 1);
         b.Add(gem,
-              {PrimitiveType::Cone,
-               g.color,
-               {0, 0.55f, 0},
-               {1.3f, 1.1f, 1.3f},
-               {180, 0, 0},
-               true,
-               nullptr,
-               true},
+              Glowing(PrimitiveType::Cone, g.color, {0, 0.55f, 0}, {1.3f, 1.1f, 1.3f}, {180, 0, 0}, true),
               "Pavilion");
         b.Add(gem, {PrimitiveType::Cone, g.color, {0, 1.35f, 0}, {1.3f, 0.5f, 1.3f}, {}, true}, "Crown");
     }

@@ -54,7 +54,7 @@ void Wheels(PropBuilder& b, SceneObject at, float w, float len, float r, int axl
         float z = axles == 1 ? 0 : (-0.5f + a / static_cast<float>(axles - 1)) * len * 0.7f;
         for (float x : {-w * 0.5f, w * 0.5f}) {
             b.Add(at, {PrimitiveType::Cylinder, kTyre, {x, r, z}, {r * 2, 0.3f, r * 2}, {0, 0, 90}}, "Wheel");
-            b.Add(at, {PrimitiveType::Cylinder, kGrey, {x * 1.03f, r, z}, {r, 0.31f, r}, {0, 0, 90}, false},
+            b.Add(at, Detail(PrimitiveType::Cylinder, kGrey, {x * 1.03f, r, z}, {r, 0.31f, r}, {0, 0, 90}),
                   "Hub");
         }
     }
@@ -79,20 +79,12 @@ void BuildVehicle(PropBuilder& b, const Vehicle& v) {
                    {w * 0.9f, h * 0.7f, l * 0.5f}},
                   "Cabin");
             b.Add(m,
-                  {PrimitiveType::Cube,
-                   kGlass,
-                   {0, base + h * 1.3f, l * 0.2f + 0.01f},
-                   {w * 0.84f, h * 0.5f, 0.02f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cube, kGlass, {0, base + h * 1.3f, l * 0.2f + 0.01f},
+                         {w * 0.84f, h * 0.5f, 0.02f}),
                   "Windscreen");
             b.Add(m,
-                  {PrimitiveType::Cube,
-                   kGlass,
-                   {0, base + h * 1.3f, -l * 0.05f},
-                   {w * 0.92f, h * 0.45f, l * 0.42f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cube, kGlass, {0, base + h * 1.3f, -l * 0.05f},
+                         {w * 0.92f, h * 0.45f, l * 0.42f}),
                   "Windows");
             break;
         }
@@ -100,16 +92,12 @@ void BuildVehicle(PropBuilder& b, const Vehicle& v) {
         case Form::Bus: {
             b.Add(m, {PrimitiveType::Cube, v.paint, {0, base + h * 0.5f, 0}, {w, h, l}}, "Body");
             float wy = base + h * 0.68f;
-            b.Add(m, {PrimitiveType::Cube, kGlass, {0, wy, 0}, {w * 1.01f, h * 0.26f, l * 0.8f}, {}, false},
+            b.Add(m, Detail(PrimitiveType::Cube, kGlass, {0, wy, 0}, {w * 1.01f, h * 0.26f, l * 0.8f}),
                   "Windows");
-            b.Add(m,
-                  {PrimitiveType::Cube,
-                   kGlass,
-                   {0, wy, l * 0.5f + 0.01f},
-                   {w * 0.86f, h * 0.3f, 0.02f},
-                   {},
-                   false},
-                  "Windscreen");
+            b.Add(
+                m,
+                Detail(PrimitiveType::Cube, kGlass, {0, wy, l * 0.5f + 0.01f}, {w * 0.86f, h * 0.3f, 0.02f}),
+                "Windscreen");
             break;
         }
         case Form::Truck: {
@@ -117,12 +105,8 @@ void BuildVehicle(PropBuilder& b, const Vehicle& v) {
                   {PrimitiveType::Cube, v.paint, {0, base + h * 0.55f, l * 0.36f}, {w, h * 1.1f, l * 0.28f}},
                   "Cab");
             b.Add(m,
-                  {PrimitiveType::Cube,
-                   kGlass,
-                   {0, base + h * 0.8f, l * 0.5f + 0.01f},
-                   {w * 0.86f, h * 0.35f, 0.02f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cube, kGlass, {0, base + h * 0.8f, l * 0.5f + 0.01f},
+                         {w * 0.86f, h * 0.35f, 0.02f}),
                   "Windscreen");
             b.Add(m,
                   {PrimitiveType::Cube, kDarkGrey, {0, base + 0.1f, -l * 0.14f}, {w * 0.9f, 0.2f, l * 0.72f}},
@@ -135,12 +119,8 @@ void BuildVehicle(PropBuilder& b, const Vehicle& v) {
                   "Roof");
             for (int i = 0; i < 4; ++i)
                 b.Add(m,
-                      {PrimitiveType::Cube,
-                       kGlass,
-                       {0, base + h * 0.62f, (-0.36f + i * 0.24f) * l},
-                       {w * 1.01f, h * 0.3f, l * 0.16f},
-                       {},
-                       false},
+                      Detail(PrimitiveType::Cube, kGlass, {0, base + h * 0.62f, (-0.36f + i * 0.24f) * l},
+                             {w * 1.01f, h * 0.3f, l * 0.16f}),
                       "Window");
             break;
         }
@@ -154,12 +134,8 @@ void BuildVehicle(PropBuilder& b, const Vehicle& v) {
                    {w * 0.6f, h * 0.7f, l * 0.35f}},
                   "Cab");
             b.Add(m,
-                  {PrimitiveType::Cube,
-                   v.paint,
-                   {0, base + h * 1.52f, -l * 0.2f},
-                   {w * 0.66f, 0.08f, l * 0.4f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cube, v.paint, {0, base + h * 1.52f, -l * 0.2f},
+                         {w * 0.66f, 0.08f, l * 0.4f}),
                   "Roof");
             break;
         }
@@ -171,84 +147,36 @@ void BuildVehicle(PropBuilder& b, const Vehicle& v) {
     // Lights at the front and back.
     for (float x : {-w * 0.32f, w * 0.32f}) {
         b.Add(m,
-              {PrimitiveType::Cube,
-               {1, 0.95f, 0.7f, 1},
-               {x, base + h * 0.55f, l * 0.5f + 0.01f},
-               {w * 0.16f, h * 0.14f, 0.03f},
-               {},
-               false,
-               nullptr,
-               true},
+              Glowing(PrimitiveType::Cube, {1, 0.95f, 0.7f, 1}, {x, base + h * 0.55f, l * 0.5f + 0.01f},
+                      {w * 0.16f, h * 0.14f, 0.03f}),
               "Headlight");
         b.Add(m,
-              {PrimitiveType::Cube,
-               kRed,
-               {x, base + h * 0.55f, -l * 0.5f - 0.01f},
-               {w * 0.14f, h * 0.12f, 0.03f},
-               {},
-               false},
+              Detail(PrimitiveType::Cube, kRed, {x, base + h * 0.55f, -l * 0.5f - 0.01f},
+                     {w * 0.14f, h * 0.12f, 0.03f}),
               "TailLight");
     }
     const float top = base + h * (v.form == Form::Car ? 1.65f : 1.0f);
     switch (v.extra) {
         case Extra::Taxi:
+            b.Add(m, Glowing(PrimitiveType::Cube, kYellow, {0, top + 0.1f, 0}, {0.5f, 0.2f, 0.25f}), "Sign");
             b.Add(m,
-                  {PrimitiveType::Cube,
-                   kYellow,
-                   {0, top + 0.1f, 0},
-                   {0.5f, 0.2f, 0.25f},
-                   {},
-                   false,
-                   nullptr,
-                   true},
-                  "Sign");
-            b.Add(m,
-                  {PrimitiveType::Cube,
-                   kBlack,
-                   {0, base + h * 0.5f, 0},
-                   {w * 1.01f, 0.12f, l * 0.8f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cube, kBlack, {0, base + h * 0.5f, 0}, {w * 1.01f, 0.12f, l * 0.8f}),
                   "Checks");
             break;
         case Extra::Siren:
-            b.Add(m,
-                  {PrimitiveType::Cube,
-                   kRed,
-                   {-0.15f, top + 0.08f, 0},
-                   {0.3f, 0.16f, 0.2f},
-                   {},
-                   false,
-                   nullptr,
-                   true},
+            b.Add(m, Glowing(PrimitiveType::Cube, kRed, {-0.15f, top + 0.08f, 0}, {0.3f, 0.16f, 0.2f}),
+                  "Siren");
+            b.Add(m, Glowing(PrimitiveType::Cube, kBlue, {0.15f, top + 0.08f, 0}, {0.3f, 0.16f, 0.2f}),
                   "Siren");
             b.Add(m,
-                  {PrimitiveType::Cube,
-                   kBlue,
-                   {0.15f, top + 0.08f, 0},
-                   {0.3f, 0.16f, 0.2f},
-                   {},
-                   false,
-                   nullptr,
-                   true},
-                  "Siren");
-            b.Add(m,
-                  {PrimitiveType::Cube,
-                   v.trim,
-                   {0, base + h * 0.45f, 0},
-                   {w * 1.01f, h * 0.25f, l * 0.9f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cube, v.trim, {0, base + h * 0.45f, 0},
+                         {w * 1.01f, h * 0.25f, l * 0.9f}),
                   "Stripe");
             break;
         case Extra::Stripe:
             b.Add(m,
-                  {PrimitiveType::Cube,
-                   v.trim,
-                   {0, base + h * 0.3f, 0},
-                   {w * 1.01f, h * 0.12f, l * 1.005f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cube, v.trim, {0, base + h * 0.3f, 0},
+                         {w * 1.01f, h * 0.12f, l * 1.005f}),
                   "Stripe");
             break;
         case Extra::Box:
@@ -283,21 +211,14 @@ void BuildVehicle(PropBuilder& b, const Vehicle& v) {
                   "Body");
             for (float x : {-0.3f, 0.3f})
                 b.Add(m,
-                      {PrimitiveType::Cube,
-                       kWhite,
-                       {x, base + h * 1.25f, -l * 0.1f},
-                       {0.06f, 0.06f, l * 0.85f},
-                       {-8, 0, 0},
-                       false},
+                      Detail(PrimitiveType::Cube, kWhite, {x, base + h * 1.25f, -l * 0.1f},
+                             {0.06f, 0.06f, l * 0.85f}, {-8, 0, 0}),
                       "Rail");
             for (int i = 0; i < 8; ++i)
                 b.Add(m,
-                      {PrimitiveType::Cube,
-                       kWhite,
-                       {0, base + h * 1.25f + (i - 4) * 0.045f, -l * 0.1f + (i - 4) * l * 0.1f},
-                       {0.6f, 0.05f, 0.05f},
-                       {},
-                       false},
+                      Detail(PrimitiveType::Cube, kWhite,
+                             {0, base + h * 1.25f + (i - 4) * 0.045f, -l * 0.1f + (i - 4) * l * 0.1f},
+                             {0.6f, 0.05f, 0.05f}),
                       "Rung");
             break;
         case Extra::Blade:
@@ -327,33 +248,19 @@ void BuildVehicle(PropBuilder& b, const Vehicle& v) {
                    {-35, 0, 0}},
                   "Boom");
             b.Add(m,
-                  {PrimitiveType::Cylinder,
-                   kDarkGrey,
-                   {0, base + h * 2.6f, l * 1.0f},
-                   {0.04f, 1.6f, 0.04f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cylinder, kDarkGrey, {0, base + h * 2.6f, l * 1.0f},
+                         {0.04f, 1.6f, 0.04f}),
                   "Cable");
             b.Add(m,
-                  {PrimitiveType::Cube,
-                   kDarkGrey,
-                   {0, base + h * 1.8f, l * 1.0f},
-                   {0.3f, 0.3f, 0.1f},
-                   {},
-                   false},
+                  Detail(PrimitiveType::Cube, kDarkGrey, {0, base + h * 1.8f, l * 1.0f}, {0.3f, 0.3f, 0.1f}),
                   "Hook");
             break;
         case Extra::Cone:
             b.Add(m,
-                  {PrimitiveType::Cone,
-                   kPink,
-                   {0, top + 0.5f, l * 0.2f},
-                   {0.5f, 1.0f, 0.5f},
-                   {180, 0, 0},
-                   false},
+                  Detail(PrimitiveType::Cone, kPink, {0, top + 0.5f, l * 0.2f}, {0.5f, 1.0f, 0.5f},
+                         {180, 0, 0}),
                   "Cone");
-            b.Add(m,
-                  {PrimitiveType::Sphere, kWhite, {0, top + 1.05f, l * 0.2f}, {0.6f, 0.6f, 0.6f}, {}, false},
+            b.Add(m, Detail(PrimitiveType::Sphere, kWhite, {0, top + 1.05f, l * 0.2f}, {0.6f, 0.6f, 0.6f}),
                   "Scoop");
             break;
         case Extra::Chimney:
@@ -371,7 +278,7 @@ void BuildVehicle(PropBuilder& b, const Vehicle& v) {
         case Extra::Spoiler:
             b.Add(m, {PrimitiveType::Cube, kBlack, {0, base + h * 1.6f, -l * 0.45f}, {w, 0.06f, 0.4f}},
                   "Spoiler");
-            b.Add(m, {PrimitiveType::Cube, kWhite, {0, base + h * 1.01f, 0}, {0.3f, 0.02f, l}, {}, false},
+            b.Add(m, Detail(PrimitiveType::Cube, kWhite, {0, base + h * 1.01f, 0}, {0.3f, 0.02f, l}),
                   "Stripe");
             break;
         case Extra::None:
@@ -384,10 +291,10 @@ void Rides(PropBuilder& b) {
     for (float z : {-0.55f, 0.55f})
         b.Add(bike, {PrimitiveType::Cylinder, kTyre, {0, 0.4f, z}, {0.8f, 0.06f, 0.8f}, {0, 0, 90}}, "Wheel");
     b.Add(bike, {PrimitiveType::Cube, kRed, {0, 0.65f, 0}, {0.06f, 0.06f, 1.0f}, {-10, 0, 0}}, "Frame");
-    b.Add(bike, {PrimitiveType::Cube, kRed, {0, 0.62f, -0.2f}, {0.06f, 0.55f, 0.06f}, {15, 0, 0}, false},
+    b.Add(bike, Detail(PrimitiveType::Cube, kRed, {0, 0.62f, -0.2f}, {0.06f, 0.55f, 0.06f}, {15, 0, 0}),
           "Seat Tube");
-    b.Add(bike, {PrimitiveType::Cube, kBlack, {0, 0.95f, -0.25f}, {0.16f, 0.06f, 0.3f}, {}, false}, "Saddle");
-    b.Add(bike, {PrimitiveType::Cube, kDarkGrey, {0, 1.0f, 0.45f}, {0.6f, 0.05f, 0.05f}, {}, false}, "Bars");
+    b.Add(bike, Detail(PrimitiveType::Cube, kBlack, {0, 0.95f, -0.25f}, {0.16f, 0.06f, 0.3f}), "Saddle");
+    b.Add(bike, Detail(PrimitiveType::Cube, kDarkGrey, {0, 1.0f, 0.45f}, {0.6f, 0.05f, 0.05f}), "Bars");
 
     SceneObject scooter = b.Begin("Scooter", 0.5f);
     for (float z : {-0.4f, 0.4f})
@@ -395,20 +302,19 @@ void Rides(PropBuilder& b) {
               "Wheel");
     b.Add(scooter, {PrimitiveType::Cube, kBlue, {0, 0.18f, 0}, {0.22f, 0.06f, 0.8f}}, "Deck");
     b.Add(scooter, {PrimitiveType::Cube, kBlue, {0, 0.6f, 0.42f}, {0.06f, 0.9f, 0.06f}}, "Stem");
-    b.Add(scooter, {PrimitiveType::Cube, kBlack, {0, 1.05f, 0.42f}, {0.5f, 0.06f, 0.06f}, {}, false}, "Bars");
+    b.Add(scooter, Detail(PrimitiveType::Cube, kBlack, {0, 1.05f, 0.42f}, {0.5f, 0.06f, 0.06f}), "Bars");
 
     SceneObject boat = b.Begin("Sailboat", 2);
     b.Add(boat, {PrimitiveType::Cube, kWhite, {0, 0.3f, 0}, {1.0f, 0.5f, 2.6f}}, "Hull");
-    b.Add(boat, {PrimitiveType::Cone, kWhite, {0, 0.3f, 1.55f}, {1.0f, 0.6f, 0.5f}, {90, 0, 0}, false},
-          "Bow");
-    b.Add(boat, {PrimitiveType::Cube, kBlue, {0, 0.5f, 0}, {1.02f, 0.1f, 2.62f}, {}, false}, "Stripe");
+    b.Add(boat, Detail(PrimitiveType::Cone, kWhite, {0, 0.3f, 1.55f}, {1.0f, 0.6f, 0.5f}, {90, 0, 0}), "Bow");
+    b.Add(boat, Detail(PrimitiveType::Cube, kBlue, {0, 0.5f, 0}, {1.02f, 0.1f, 2.62f}), "Stripe");
     b.Add(boat, {PrimitiveType::Cylinder, kBrown, {0, 1.8f, 0.2f}, {0.08f, 2.6f, 0.08f}}, "Mast");
-    b.Add(boat, {PrimitiveType::Wedge, kWhite, {0, 1.9f, -0.35f}, {0.04f, 2.2f, 1.0f}, {0, 180, 0}, false},
+    b.Add(boat, Detail(PrimitiveType::Wedge, kWhite, {0, 1.9f, -0.35f}, {0.04f, 2.2f, 1.0f}, {0, 180, 0}),
           "Sail");
 
     SceneObject canoe = b.Begin("Canoe", 1);
     b.Add(canoe, {PrimitiveType::Capsule, kOrange, {0, 0.25f, 0}, {0.7f, 3.0f, 0.5f}, {90, 0, 0}}, "Hull");
-    b.Add(canoe, {PrimitiveType::Cube, kBrown, {0.4f, 0.5f, 0.3f}, {0.06f, 0.04f, 1.6f}, {0, 10, 0}, false},
+    b.Add(canoe, Detail(PrimitiveType::Cube, kBrown, {0.4f, 0.5f, 0.3f}, {0.06f, 0.04f, 1.6f}, {0, 10, 0}),
           "Paddle");
 
     SceneObject board = b.Begin("Skateboard", 0.4f);
@@ -420,7 +326,7 @@ void Rides(PropBuilder& b) {
 
     SceneObject cart = b.Begin("Shopping Cart", 1);
     b.Add(cart, {PrimitiveType::Cube, kGrey, {0, 0.75f, 0}, {0.8f, 0.6f, 1.1f}}, "Basket");
-    b.Add(cart, {PrimitiveType::Cube, kRed, {0, 1.1f, -0.6f}, {0.8f, 0.06f, 0.06f}, {}, false}, "Handle");
+    b.Add(cart, Detail(PrimitiveType::Cube, kRed, {0, 1.1f, -0.6f}, {0.8f, 0.06f, 0.06f}), "Handle");
     Wheels(b, cart, 0.7f, 1.0f, 0.1f);
 
     SceneObject barrow = b.Begin("Wheelbarrow", 1);
@@ -429,7 +335,7 @@ void Rides(PropBuilder& b) {
           "Wheel");
     for (float x : {-0.3f, 0.3f})
         b.Add(barrow,
-              {PrimitiveType::Cube, kBrown, {x, 0.45f, -0.5f}, {0.06f, 0.06f, 1.0f}, {-10, 0, 0}, false},
+              Detail(PrimitiveType::Cube, kBrown, {x, 0.45f, -0.5f}, {0.06f, 0.06f, 1.0f}, {-10, 0, 0}),
               "Handle");
 
     SceneObject sled = b.Begin("Sled", 0.8f);
@@ -442,13 +348,12 @@ void Flyers(PropBuilder& b) {
     SceneObject heli = b.Begin("Helicopter", 5);
     SceneObject m = b.UprightModel(heli);
     b.Add(m, {PrimitiveType::Sphere, kRed, {0, 1.1f, 0.3f}, {1.6f, 1.5f, 2.2f}}, "Cabin");
-    b.Add(m, {PrimitiveType::Sphere, kGlass, {0, 1.25f, 0.9f}, {1.2f, 0.9f, 1.0f}, {}, false}, "Canopy");
+    b.Add(m, Detail(PrimitiveType::Sphere, kGlass, {0, 1.25f, 0.9f}, {1.2f, 0.9f, 1.0f}), "Canopy");
     b.Add(m, {PrimitiveType::Cube, kRed, {0, 1.3f, -1.6f}, {0.25f, 0.3f, 2.2f}}, "Tail");
-    b.Add(m, {PrimitiveType::Cube, kDarkGrey, {0.15f, 1.6f, -2.6f}, {0.04f, 0.9f, 0.15f}, {}, false},
-          "TailRotor");
-    b.Add(m, {PrimitiveType::Cube, kDarkGrey, {0, 2.0f, 0.2f}, {0.2f, 0.04f, 4.2f}, {0, 30, 0}, false},
+    b.Add(m, Detail(PrimitiveType::Cube, kDarkGrey, {0.15f, 1.6f, -2.6f}, {0.04f, 0.9f, 0.15f}), "TailRotor");
+    b.Add(m, Detail(PrimitiveType::Cube, kDarkGrey, {0, 2.0f, 0.2f}, {0.2f, 0.04f, 4.2f}, {0, 30, 0}),
           "Rotor");
-    b.Add(m, {PrimitiveType::Cube, kDarkGrey, {0, 2.0f, 0.2f}, {0.2f, 0.04f, 4.2f}, {0, -60, 0}, false},
+    b.Add(m, Detail(PrimitiveType::Cube, kDarkGrey, {0, 2.0f, 0.2f}, {0.2f, 0.04f, 4.2f}, {0, -60, 0}),
           "Rotor");
     for (float x : {-0.6f, 0.6f})
         b.Add(m, {PrimitiveType::Cube, kDarkGrey, {x, 0.1f, 0.2f}, {0.1f, 0.1f, 2.0f}}, "Skid");
@@ -457,31 +362,17 @@ void Flyers(PropBuilder& b) {
     m = b.UprightModel(balloon);
     b.Add(m, {PrimitiveType::Cube, kBrown, {0, 0.4f, 0}, {1.0f, 0.8f, 1.0f}, {}, true, "Wood"}, "Basket");
     b.Add(m, {PrimitiveType::Sphere, kRed, {0, 3.4f, 0}, {3.0f, 3.4f, 3.0f}}, "Envelope");
-    b.Add(m, {PrimitiveType::Sphere, kYellow, {0, 3.4f, 0}, {3.03f, 3.0f, 0.8f}, {}, false}, "Band");
-    b.Add(m, {PrimitiveType::Cone, kRed, {0, 1.55f, 0}, {1.4f, 1.0f, 1.4f}, {180, 0, 0}, false}, "Skirt");
+    b.Add(m, Detail(PrimitiveType::Sphere, kYellow, {0, 3.4f, 0}, {3.03f, 3.0f, 0.8f}), "Band");
+    b.Add(m, Detail(PrimitiveType::Cone, kRed, {0, 1.55f, 0}, {1.4f, 1.0f, 1.4f}, {180, 0, 0}), "Skirt");
 
     SceneObject ufo = b.Begin("UFO", 4);
     b.Add(ufo, {PrimitiveType::Sphere, kGrey, {0, 0.5f, 0}, {3.2f, 0.6f, 3.2f}}, "Saucer");
-    b.Add(ufo,
-          {PrimitiveType::Sphere,
-           {0.5f, 1, 0.6f, 0.7f},
-           {0, 0.85f, 0},
-           {1.3f, 1.0f, 1.3f},
-           {},
-           false,
-           nullptr,
-           true},
+    b.Add(ufo, Glowing(PrimitiveType::Sphere, {0.5f, 1, 0.6f, 0.7f}, {0, 0.85f, 0}, {1.3f, 1.0f, 1.3f}),
           "Dome");
     for (int i = 0; i < 6; ++i)
         b.Add(ufo,
-              {PrimitiveType::Sphere,
-               kYellow,
-               {1.4f * std::cos(i * 1.047f), 0.45f, 1.4f * std::sin(i * 1.047f)},
-               {0.2f, 0.2f, 0.2f},
-               {},
-               false,
-               nullptr,
-               true},
+              Glowing(PrimitiveType::Sphere, kYellow,
+                      {1.4f * std::cos(i * 1.047f), 0.45f, 1.4f * std::sin(i * 1.047f)}, {0.2f, 0.2f, 0.2f}),
               "Light");
 
     SceneObject rocket = b.Begin("Space Rocket", 6);
@@ -489,19 +380,17 @@ void Flyers(PropBuilder& b) {
     b.Add(rocket, {PrimitiveType::Cone, kRed, {0, 5.1f, 0}, {1.2f, 1.2f, 1.2f}}, "Nose");
     b.Add(rocket, {PrimitiveType::Cylinder, kDarkGrey, {0, 0.3f, 0}, {0.9f, 0.6f, 0.9f}}, "Engine");
     for (int i = 0; i < 4; ++i)
-        b.Add(rocket,
-              {PrimitiveType::Wedge, kRed, {0, 1.0f, 0}, {0.1f, 1.5f, 2.2f}, {0, i * 90.0f, 0}, false},
+        b.Add(rocket, Detail(PrimitiveType::Wedge, kRed, {0, 1.0f, 0}, {0.1f, 1.5f, 2.2f}, {0, i * 90.0f, 0}),
               "Fin");
-    b.Add(rocket,
-          {PrimitiveType::Cylinder, kBlue, {0, 3.5f, 0.58f}, {0.45f, 0.04f, 0.45f}, {90, 0, 0}, false},
+    b.Add(rocket, Detail(PrimitiveType::Cylinder, kBlue, {0, 3.5f, 0.58f}, {0.45f, 0.04f, 0.45f}, {90, 0, 0}),
           "Window");
 }
 
 void Others(PropBuilder& b) {
     SceneObject book = b.Begin("Leaning Book", 0.5f);
     b.Add(book, {PrimitiveType::Cube, kBlue, {0, 0.9f, 0}, {1.2f, 1.8f, 0.3f}}, "Cover");
-    b.Add(book, {PrimitiveType::Cube, kWhite, {0, 0.9f, 0.02f}, {1.1f, 1.7f, 0.31f}, {}, false}, "Pages");
-    b.Add(book, {PrimitiveType::Cube, kYellow, {-0.6f, 0.9f, 0}, {0.03f, 1.8f, 0.32f}, {}, false}, "Spine");
+    b.Add(book, Detail(PrimitiveType::Cube, kWhite, {0, 0.9f, 0.02f}, {1.1f, 1.7f, 0.31f}), "Pages");
+    b.Add(book, Detail(PrimitiveType::Cube, kYellow, {-0.6f, 0.9f, 0}, {0.03f, 1.8f, 0.32f}), "Spine");
 
     SceneObject fire = b.Begin("Campfire", 3);
     for (int i = 0; i < 4; ++i)
@@ -514,18 +403,12 @@ void Others(PropBuilder& b) {
                i == 0,
                "Wood"},
               "Log");
-    b.Add(fire, {PrimitiveType::Cone, kOrange, {0, 0.6f, 0}, {0.7f, 1.0f, 0.7f}, {}, false, nullptr, true},
-          "Flame");
-    b.Add(fire, {PrimitiveType::Cone, kYellow, {0, 0.5f, 0}, {0.4f, 0.7f, 0.4f}, {}, false, nullptr, true},
-          "Core");
+    b.Add(fire, Glowing(PrimitiveType::Cone, kOrange, {0, 0.6f, 0}, {0.7f, 1.0f, 0.7f}), "Flame");
+    b.Add(fire, Glowing(PrimitiveType::Cone, kYellow, {0, 0.5f, 0}, {0.4f, 0.7f, 0.4f}), "Core");
     for (int i = 0; i < 8; ++i)
         b.Add(fire,
-              {PrimitiveType::Sphere,
-               kGrey,
-               {0.75f * std::cos(i * 0.785f), 0.1f, 0.75f * std::sin(i * 0.785f)},
-               {0.3f, 0.22f, 0.3f},
-               {},
-               false},
+              Detail(PrimitiveType::Sphere, kGrey,
+                     {0.75f * std::cos(i * 0.785f), 0.1f, 0.75f * std::sin(i * 0.785f)}, {0.3f, 0.22f, 0.3f}),
               "Stone");
 }
 
