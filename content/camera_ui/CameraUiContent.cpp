@@ -8,6 +8,7 @@
 #include "content/audio/Music.h"
 #include "content/camera_ui/CameraUiParts.h"
 #include "content/camera_ui/MusicClips.h"
+#include "content/core/UiBuild.h"
 #include "engine_api/Audio.h"
 #include "engine_api/Engine.h"
 #include "game/camera_ui/BGM.h"
@@ -97,11 +98,15 @@ void BindLatePanels(eng::Engine& e) {
     ui->afterSave = FindAny(e, "AfterSave");
     if (eng::SceneObject tank = FindAny(e, "CanvasTank")) ui->canvases.push_back(tank);
     BindPanelExclusion(e, ui);
-    // The right-hand column steps aside with the prop panels' open buttons, which the placement
-    // controller hides while a prop panel is open (the wide panels would cover half of it).
-    auto follow = e.CreateObject("SideColumnFollower").AddComponent<game::ShowWith>();
-    follow->source = FindAny(e, "PropPanelButtons");
-    follow->target = FindAny(e, kSideColumn);
+    // The right-hand column and the buttons under the panels on the left step aside with the prop
+    // panels' open buttons, which the placement controller hides while a prop panel is open: the wide
+    // panels would cover half of them and leave slivers showing at their edges.
+    eng::SceneObject propButtons = FindAny(e, "PropPanelButtons");
+    for (const char* holder : {kSideColumn, ui::kUnderPanelsHolder}) {
+        auto follow = e.CreateObject(std::string(holder) + "Follower").AddComponent<game::ShowWith>();
+        follow->source = propButtons;
+        follow->target = FindAny(e, holder);
+    }
 }
 
 /// Keeps `bgm` with the effect sounds on the music template.

@@ -1,5 +1,6 @@
 #include "content/camera_ui/CameraUiParts.h"
 #include "content/camera_ui/HudStyle.h"
+#include "content/core/UiBuild.h"
 #include "game/camera_ui/BGM.h"
 #include "game/camera_ui/SkyChoiceLook.h"
 #include "game/camera_ui/StatsButton.h"
@@ -32,13 +33,15 @@ std::function<void()> Request(eng::Ref<game::UIManager> ui, std::string request)
 const char* const kSideColumn = "SideColumn";
 
 void BuildFpsLabel(eng::Engine& e, GameSceneContext& scene) {
-    auto t = ui::Label(e, "FPSCounter", scene.canvas, {0, 1}, {22, -70}, {160, 30}, "FPS:--", 20);
+    auto t =
+        ui::Label(e, "FPSCounter", ui::UnderPanels(scene.canvas), {0, 1}, {22, -70}, {160, 30}, "FPS:--", 20);
     t->bold = true;
     // The counter's colour tells the frame rate; a dark rim keeps it readable on the pale sky.
     t->outline = {0, 0, 0, 0.85f};
     t.gameObject().AddComponent<game::FPSCounter>();
     // Beside it: awake bodies against what this machine's physics step can carry.
-    auto bodies = ui::Label(e, "BodyBudget", scene.canvas, {0, 1}, {108, -70}, {200, 30}, "Bodies: --", 20);
+    auto bodies = ui::Label(e, "BodyBudget", ui::UnderPanels(scene.canvas), {0, 1}, {108, -70}, {200, 30},
+                            "Bodies: --", 20);
     bodies->bold = true;
     bodies->outline = {0, 0, 0, 0.85f};
     bodies.gameObject().AddComponent<game::BodyBudgetMeter>();

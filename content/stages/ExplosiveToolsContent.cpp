@@ -112,8 +112,8 @@ void BuildExplosiveTools(eng::Engine& e, GameSceneContext& scene, eng::Ref<game:
                           "Keys: M tool, E effect, T fuse", 17, eng::TextAnchor::MiddleCenter);
     hint->color = hud::kSoftText;
 
-    eng::SceneObject open = hud::Button(e, "OpenExplosives", scene.canvas, {0, 1}, {16, -100}, {176, 46},
-                                        "Explosives", hud::kClose, [mode] {
+    eng::SceneObject open = hud::Button(e, "OpenExplosives", ui::UnderPanels(scene.canvas), {0, 1},
+                                        {16, -100}, {176, 46}, "Explosives", hud::kClose, [mode] {
                                             if (mode) mode->Open();
                                         });
     mode->panel = panel.root;

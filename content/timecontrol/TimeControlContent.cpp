@@ -1,6 +1,7 @@
 #include "content/timecontrol/TimeControlContent.h"
 
 #include "content/camera_ui/HudStyle.h"
+#include "content/core/UiBuild.h"
 #include "engine_api/Widgets.h"
 #include "game/camera_ui/StatsButton.h"
 #include "game/timecontrol/InstantReplay.h"
@@ -64,17 +65,18 @@ void BuildRewindControls(eng::Engine& e, GameSceneContext& scene) {
     // Side by side above the movement pad, below the turret panel (which shows in turret mode): hold
     // to rewind, press to replay the last blast. Built before the panels, so that an open panel
     // covers them.
-    eng::SceneObject rewindButton =
-        hud::Button(e, "Rewind", scene.canvas, {0, 1}, {16, -378}, kButton, "<< Rewind", kRewindColor, {});
+    eng::SceneObject rewindButton = hud::Button(e, "Rewind", ui::UnderPanels(scene.canvas), {0, 1},
+                                                {16, -378}, kButton, "<< Rewind", kRewindColor, {});
     rewind->rewindButton = rewindButton.GetComponent<eng::Button>();
-    eng::SceneObject replayButton = hud::Button(e, "Replay", scene.canvas, {0, 1}, {16 + kButton.x + 8, -378},
-                                                kButton, "Replay", kReplayColor, [replay] {
-                                                    if (!replay) return;
-                                                    if (replay->replaying())
-                                                        replay->EndReplay();
-                                                    else
-                                                        replay->BeginReplay();
-                                                });
+    eng::SceneObject replayButton =
+        hud::Button(e, "Replay", ui::UnderPanels(scene.canvas), {0, 1}, {16 + kButton.x + 8, -378}, kButton,
+                    "Replay", kReplayColor, [replay] {
+                        if (!replay) return;
+                        if (replay->replaying())
+                            replay->EndReplay();
+                        else
+                            replay->BeginReplay();
+                    });
     replay->replayButton = replayButton.GetComponent<eng::Button>();
 }
 

@@ -1,7 +1,7 @@
 // The game screen's interface at every aspect from 4:3 to 21:9: no two elements a player can press
 // overlap, none is cut by the screen's edge, with no panel open and with each panel opened in turn; the
-// row of show and share buttons leaves the "How to play" panel clear; the right-hand column steps aside
-// while a prop panel is open; and the tank view's buttons.
+// row of show and share buttons leaves the "How to play" panel clear; the buttons a prop panel would
+// half cover step aside while it is open; and the tank view's buttons.
 
 #include <gtest/gtest.h>
 
@@ -114,9 +114,11 @@ void CloseAll(gametest::GameRun& run) {
     }
 }
 
-/// The right-hand column of buttons.
-const char* const kSideColumn[] = {"OpenSetting", "BGMSwitch",  "SkyDay",      "SkyNight",
-                                   "StatsButton", "HideCanvas", "HideControl", "AppearControl"};
+/// What steps aside while a prop panel is open: the right-hand column of buttons, and the buttons
+/// on the left and in the row under the top bar that the panels would leave half covered.
+const char* const kStepAside[] = {"OpenSetting",    "BGMSwitch",  "SkyDay",      "SkyNight",
+                                  "StatsButton",    "HideCanvas", "HideControl", "AppearControl",
+                                  "OpenExplosives", "Rewind",     "Replay",      "WowDecor"};
 
 TEST(HudLayout, NoPressableElementsOverlapOrLeaveTheScreenAtAnyAspect) {
     // 4:3 (small and large), 5:4, 16:10, 16:9, a phone's 19.5:9 and 21:9, 5:3, and phones held
@@ -172,14 +174,14 @@ TEST(HudLayout, NoPressableElementsOverlapOrLeaveTheScreenAtAnyAspect) {
             }
             const bool propPanel = opener.rfind("openProps", 0) == 0;
             if (propPanel) {
-                // The wide prop panels would half cover the right-hand column: it steps aside.
-                for (const char* name : kSideColumn)
+                // The wide prop panels would leave buttons half covered at their edges.
+                for (const char* name : kStepAside)
                     EXPECT_FALSE(run.engine->ui().FindPressable(name))
                         << at << ": " << name << " still shown";
             }
             CloseAll(run);
             run.Frames(16);  // and out
-            for (const char* name : kSideColumn)
+            for (const char* name : kStepAside)
                 EXPECT_TRUE(run.engine->ui().FindPressable(name))
                     << at << ", closed: " << name << " not back";
         }
