@@ -84,8 +84,10 @@ struct Batch {
     std::vector<uint32_t> visible;               // indices into the render list, camera-culled
     std::vector<uint32_t> casters;               // light-culled
     std::vector<glm::vec4> casterSpheres;        // the casters' bounds: light view centre, radius
-    std::vector<uint32_t> shadowDraw;            // the casters drawn into the shadow map this frame
+    std::vector<uint32_t> restingDraw;           // casters drawn into the resting shadow map this frame
+    std::vector<uint32_t> movingDraw;            // and over its copy in the looked-up map
     size_t visibleOffset = 0, casterOffset = 0;  // in instances, into the instance buffer
+    size_t movingOffset = 0;
     float sortDistance = 0;
     float maxRadius = 0;  // largest world bounding radius among the members
 };
@@ -120,7 +122,8 @@ struct Renderer::Impl {
     gfx::ShaderProgram* bound = nullptr;  // the lit program in use
     gfx::ShaderProgram shadow, sprite;
     gfx::SkyCube sky;
-    gfx::ShadowMap shadowMap;
+    gfx::ShadowMap shadowMap;   // looked up: the resting map with the moving casters drawn over it
+    gfx::ShadowMap restingMap;  // the casters that have not moved for a while
     gfx::SceneTarget target;
     gfx::DepthCopy depthCopy;
     GLuint whiteTexture = 0;
@@ -133,7 +136,7 @@ struct Renderer::Impl {
     std::vector<uint32_t> order;
     std::vector<uint32_t> pointOrder;
     // What the shadow map holds, so that a frame redraws only the texels of casters that moved.
-    gfx::ShadowMapChanges shadowChanges;
+    gfx::ShadowPlanner shadowPlanner;
     std::vector<gfx::ShadowCasterSet> casterSets;
     gfx::ShadowVolume lastFit;   // the last frame's shadow volume; none (texels 0) for a new map
     bool shadowsMoving = false;  // the last frame redrew (some of) the shadow map
@@ -178,7 +181,8 @@ struct Renderer::Impl {
             b.visible.clear();
             b.casters.clear();
             b.casterSpheres.clear();
-            b.shadowDraw.clear();
+            b.restingDraw.clear();
+            b.movingDraw.clear();
         }
         batchIndex.clear();
         size_t used = 0;
@@ -252,8 +256,11 @@ struct Renderer::Impl {
             for (uint32_t i : b.visible) WriteInstance(list.instances[i]);
             count += b.visible.size();
             b.casterOffset = count;
-            for (uint32_t i : b.shadowDraw) WriteInstance(list.instances[i]);
-            count += b.shadowDraw.size();
+            for (uint32_t i : b.restingDraw) WriteInstance(list.instances[i]);
+            count += b.restingDraw.size();
+            b.movingOffset = count;
+            for (uint32_t i : b.movingDraw) WriteInstance(list.instances[i]);
+            count += b.movingDraw.size();
         }
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         size_t bytes = instanceData.size() * sizeof(float);
@@ -267,12 +274,11 @@ struct Renderer::Impl {
         if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData.data());
     }
 
-    // Decides what of the shadow map this frame redraws and fills each batch's shadowDraw with the
-    // casters to draw: none when no caster moved, those overlapping `region` when some did (the
-    // texels where the moved ones were and are), all of them when `whole` (the light volume or the
-    // map changed). Returns false when the map is kept as it is.
+    // Plans what of the two shadow maps this frame redraws (see gfx::ShadowPlanner) and fills each
+    // batch's restingDraw and movingDraw with the casters to draw into each. Returns false when
+    // both maps are kept as they are.
     bool PlanShadowPass(const RenderList& list, const gfx::ShadowVolume& fitted, const glm::mat4& lookupVP,
-                        float texelWorld, bool& whole, gfx::TexelRect& region) {
+                        float texelWorld, gfx::ShadowPlan& plan) {
         size_t sets = 0;
         for (const Batch& b : batches) {
             if (b.casters.empty()) continue;
@@ -284,9 +290,9 @@ struct Renderer::Impl {
             set.reach = b.mesh->radius + b.mesh->centre.Magnitude();
             set.casters.resize(b.casters.size());
             for (size_t k = 0; k < b.casters.size(); ++k) {
-                set.casters[k].model = list.instances[b.casters[k]].model;
                 const glm::vec4& sphere = b.casterSpheres[k];
-                set.casters[k].rect = fitted.Footprint(glm::vec3(sphere), sphere.w);
+                set.casters[k] = {list.instances[b.casters[k]].model,
+                                  fitted.Footprint(glm::vec3(sphere), sphere.w)};
             }
         }
         casterSets.resize(sets);
@@ -294,57 +300,67 @@ struct Renderer::Impl {
         std::memcpy(key, glm::value_ptr(lookupVP), 16 * sizeof(float));
         key[16] = static_cast<float>(shadowMap.Size());
         // A quarter of a texel: too little to see, well inside the depth bias.
-        region = shadowChanges.Compare(casterSets, key, texelWorld * 0.25f, whole);
-        if (!whole && region.Empty()) return false;
-        const std::vector<gfx::ShadowCasterSet>& held = shadowChanges.Held();
+        plan = shadowPlanner.Plan(casterSets, key, texelWorld * 0.25f);
+        if (!plan.RedrawsResting() && !plan.RedrawsMap()) return false;
+        const std::vector<gfx::ShadowCasterSet>& held = shadowPlanner.Held();
         size_t k = 0;
         for (Batch& b : batches) {
             if (b.casters.empty()) continue;
             const gfx::ShadowCasterSet& set = held[k++];
-            if (whole) {
-                b.shadowDraw = b.casters;
-                continue;
+            for (size_t c = 0; c < b.casters.size(); ++c) {
+                if (plan.DrawsResting(set.casters[c])) b.restingDraw.push_back(b.casters[c]);
+                if (plan.DrawsMoving(set.casters[c])) b.movingDraw.push_back(b.casters[c]);
             }
-            for (size_t c = 0; c < b.casters.size(); ++c)
-                if (set.casters[c].rect.Overlaps(region)) b.shadowDraw.push_back(b.casters[c]);
         }
         return true;
     }
 
-    // Draws the planned casters into the map's corner square of `texels`: the whole map cleared
-    // first, or only `region` of it.
-    void ShadowPass(const glm::mat4& lightVP, int texels, bool whole, const gfx::TexelRect& region) {
-        if (whole)
-            shadowMap.BeginPass(texels);
-        else
-            shadowMap.BeginPartialPass(texels, region);
-        glEnable(GL_DEPTH_TEST);
+    // Redraws the resting map where planned, copies it into the looked-up map where that is
+    // planned and draws the moving casters over the copy: both maps as a single pass over every
+    // caster would draw them, within the corner square of `texels`.
+    void ShadowPass(const glm::mat4& lightVP, int texels, const gfx::ShadowPlan& plan) {
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CW);
         glDisable(GL_BLEND);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         shadow.Use();
         glUniformMatrix4fv(shadow.Location("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightVP));
+        if (plan.RedrawsResting()) {
+            if (plan.wholeResting)
+                restingMap.BeginPass(texels);
+            else
+                restingMap.BeginPartialPass(texels, plan.resting);
+            DrawCasters(&Batch::restingDraw, &Batch::casterOffset);
+        }
+        if (plan.RedrawsMap()) {
+            shadowMap.CopyFrom(restingMap, plan.wholeMap ? nullptr : &plan.map);
+            shadowMap.BeginOverlay(texels, plan.wholeMap ? nullptr : &plan.map);
+            DrawCasters(&Batch::movingDraw, &Batch::movingOffset);
+        }
+        shadowMap.EndPass();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    void DrawCasters(std::vector<uint32_t> Batch::*draw, size_t Batch::*offset) {
+        glEnable(GL_DEPTH_TEST);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
         for (Batch& b : batches) {
-            if (b.shadowDraw.empty()) continue;
+            const std::vector<uint32_t>& casters = b.*draw;
+            if (casters.empty()) continue;
             // Closed meshes only need their light-facing side in the map; open ones need both.
             if (b.material->doubleSided)
                 glDisable(GL_CULL_FACE);
             else
                 glEnable(GL_CULL_FACE);
             glBindVertexArray(b.mesh->vao);
-            BindInstances(b.casterOffset);
-            Draw(GL_TRIANGLES, b.mesh->indexCount, static_cast<GLsizei>(b.shadowDraw.size()), true);
-            stats.shadowCasters += static_cast<int>(b.shadowDraw.size());
+            BindInstances(b.*offset);
+            Draw(GL_TRIANGLES, b.mesh->indexCount, static_cast<GLsizei>(casters.size()), true);
+            stats.shadowCasters += static_cast<int>(casters.size());
         }
-        shadowMap.EndPass();
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
     // Chooses this frame's lit and matte programs and sets their per-frame uniforms.
@@ -782,8 +798,12 @@ void Renderer::SetSettings(const RenderSettings& s) {
     }
     impl_->settings = c;
     if (impl_->shadowMap.Size() != c.shadowResolution) impl_->lastFit = {};
-    impl_->shadowMap.Resize(c.shadowResolution);
-    impl_->shadowChanges.Reset();  // a new map starts empty
+    // Both maps or neither.
+    if (!impl_->shadowMap.Resize(c.shadowResolution) || !impl_->restingMap.Resize(c.shadowResolution)) {
+        impl_->shadowMap.Resize(0);
+        impl_->restingMap.Resize(0);
+    }
+    impl_->shadowPlanner.Reset();  // a new map starts empty
 }
 
 const RenderSettings& Renderer::Settings() const {
@@ -810,8 +830,8 @@ void Renderer::Render(const RenderList& list) {
     r.CollectBatches(list, viewFrustum, shadowsOn ? &lightFrustum : nullptr, shadowVolume.view, casters);
     glm::mat4 lookupVP(1.0f);
     int shadowTexels = 0;
-    bool shadowPass = false, wholeMap = false;
-    gfx::TexelRect shadowRegion;
+    bool shadowPass = false;
+    gfx::ShadowPlan shadowPlan;
     if (shadowsOn) {
         // While casters move the volume holds still (or grows with room to spare); once the map was
         // kept for a frame, the casters rest and the volume fits them tightly again.
@@ -822,7 +842,7 @@ void Renderer::Render(const RenderList& list) {
         lightVP = fitted.ViewProjection();
         lookupVP = fitted.LookupMatrix(r.shadowMap.Size());
         shadowTexels = fitted.texels;
-        shadowPass = r.PlanShadowPass(list, fitted, lookupVP, texelWorld, wholeMap, shadowRegion);
+        shadowPass = r.PlanShadowPass(list, fitted, lookupVP, texelWorld, shadowPlan);
         r.shadowsMoving = shadowPass;
     }
     r.UploadInstances(list, cam.position);
@@ -831,7 +851,7 @@ void Renderer::Render(const RenderList& list) {
         Vector3 sun = (-list.light.direction).Normalized();
         r.stats.drawCalls += r.sky.Update(list.sky, sun.SqrMagnitude() > 0 ? sun : Vector3::Up());
     }
-    if (shadowPass) r.ShadowPass(lightVP, shadowTexels, wholeMap, shadowRegion);
+    if (shadowPass) r.ShadowPass(lightVP, shadowTexels, shadowPlan);
 
     const RenderSettings& s = r.settings;
     int sceneW = std::max(1, static_cast<int>(std::lround(outW * s.renderScale)));

@@ -7,6 +7,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/gfx/ShadowMapChanges.h"
 
 namespace eng::gfx::test {
 namespace {
@@ -109,19 +110,23 @@ TEST_F(LightingTest, AMovedCasterRedrawsOnlyItsPartOfTheMapAndLeavesNoStaleShado
     const size_t middle = 3;  // the floor, then the box at x = 0 of the first row
     struct Step {
         const char* what;
+        int restFirst;  // frames without change before it, after which the casters count as resting
         void (*change)(RenderList&, size_t);
     };
+    const int rest = kShadowRestFrames;
     const Step steps[] = {
-        {"falling", [](RenderList& l, size_t) { l.instances.back().model.m[3][1] = 10.0f; }},
-        {"falling further", [](RenderList& l, size_t) { l.instances.back().model.m[3][1] = 8.0f; }},
-        {"moved sideways", [](RenderList& l, size_t i) { l.instances[i].model.m[3][0] = 2.0f; }},
-        {"moved back", [](RenderList& l, size_t i) { l.instances[i].model.m[3][0] = 0.0f; }},
-        {"removed", [](RenderList& l, size_t i) { l.instances.erase(l.instances.begin() + i); }},
-        {"added again",
+        {"falling", 0, [](RenderList& l, size_t) { l.instances.back().model.m[3][1] = 10.0f; }},
+        {"falling further", 0, [](RenderList& l, size_t) { l.instances.back().model.m[3][1] = 8.0f; }},
+        {"moved sideways from rest", rest,
+         [](RenderList& l, size_t i) { l.instances[i].model.m[3][0] = 2.0f; }},
+        {"moved back", 0, [](RenderList& l, size_t i) { l.instances[i].model.m[3][0] = 0.0f; }},
+        {"removed", rest, [](RenderList& l, size_t i) { l.instances.erase(l.instances.begin() + i); }},
+        {"added again", 0,
          [](RenderList& l, size_t i) {
              l.instances.insert(l.instances.begin() + i, l.instances[i]);
              l.instances[i].model.m[3][0] = 0.0f;
          }},
+        {"resting again", rest, [](RenderList&, size_t) {}},
     };
     const std::vector<RenderInstance> start = list.instances;
     for (bool soft : {false, true}) {
@@ -132,6 +137,7 @@ TEST_F(LightingTest, AMovedCasterRedrawsOnlyItsPartOfTheMapAndLeavesNoStaleShado
         renderer->SetSettings(s);
         Draw();
         for (const Step& step : steps) {
+            for (int f = 0; f < step.restFirst; ++f) renderer->Render(list);
             step.change(list, middle);
             ImageData updated = Draw();
             const RenderStats stats = renderer->Stats();

@@ -66,6 +66,27 @@ void ShadowMap::BeginPartialPass(int texels, const TexelRect& region) const {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void ShadowMap::CopyFrom(const ShadowMap& src, const TexelRect* region) const {
+    TexelRect all{0, 0, size_, size_};
+    const TexelRect& r = region ? *region : all;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, src.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+void ShadowMap::BeginOverlay(int texels, const TexelRect* region) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, texels, texels);
+    if (region) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(region->x0, region->y0, region->x1 - region->x0, region->y1 - region->y0);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
 void ShadowMap::EndPass() const {
     glDisable(GL_SCISSOR_TEST);
 }

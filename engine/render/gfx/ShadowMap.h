@@ -22,7 +22,13 @@ class ShadowMap {
     /// Binds the framebuffer with the viewport on the corner square of `texels` and clears only
     /// `region` of it, leaving the scissor test on that region for the draws that follow.
     void BeginPartialPass(int texels, const TexelRect& region) const;
-    /// Ends either pass (turns the scissor test off).
+    /// Copies `src`'s depth (a map of the same size) into this map: `region` of it, or all of it
+    /// when null. Leaves this map's framebuffer bound for drawing.
+    void CopyFrom(const ShadowMap& src, const TexelRect* region) const;
+    /// Binds the framebuffer with the viewport on the corner square of `texels`, to draw over what
+    /// it holds, within `region` (scissored) unless that is null.
+    void BeginOverlay(int texels, const TexelRect* region) const;
+    /// Ends any pass (turns the scissor test off).
     void EndPass() const;
     /// Depth texture name for sampling; 0 when released.
     unsigned Texture() const { return texture_; }

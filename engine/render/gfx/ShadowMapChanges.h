@@ -20,10 +20,17 @@ struct TexelRect {
     void Add(const TexelRect& o);
 };
 
-/// One caster as drawn into the map: its transform and the texels its bounding sphere covers.
+/// A caster that has not moved for this many frames counts as resting: it goes into the map of
+/// resting casters, which frames with moving casters start from.
+constexpr uint16_t kShadowRestFrames = 20;
+
+/// One caster as drawn into the map: its transform, the texels its bounding sphere covers and
+/// how many frames in a row it has not moved (0 for one that moved or is new).
 struct ShadowCaster {
     Matrix4x4 model;
     TexelRect rect;
+    uint16_t still = 0;
+    bool Resting() const { return still >= kShadowRestFrames; }
 };
 
 /// The casters of one mesh and material pair, in render-list order.
@@ -59,6 +66,44 @@ class ShadowMapChanges {
     float key_[17] = {};
     std::vector<ShadowCasterSet> held_;
     std::vector<char> matched_;  // per held set, during a comparison
+};
+
+/// What a frame redraws of the two shadow maps: the map of resting casters and the map looked up,
+/// which is the resting one with the moving casters drawn over it. Each is kept, redrawn in a
+/// region or redrawn whole.
+struct ShadowPlan {
+    bool wholeResting = false, wholeMap = false;
+    TexelRect resting, map;
+    bool RedrawsResting() const { return wholeResting || !resting.Empty(); }
+    bool RedrawsMap() const { return wholeMap || !map.Empty(); }
+    /// A resting caster is drawn into the resting map where that is redrawn.
+    bool DrawsResting(const ShadowCaster& c) const {
+        return c.Resting() && (wholeResting || c.rect.Overlaps(resting));
+    }
+    /// A moving one is drawn into the looked-up map, over the resting map's copy, where that is.
+    bool DrawsMoving(const ShadowCaster& c) const {
+        return !c.Resting() && (wholeMap || c.rect.Overlaps(map));
+    }
+};
+
+/// Plans each frame's shadow passes: a cube falling among a thousand resting ones costs a copy of
+/// the texels it touches and one cube drawn; a resting caster that starts to move leaves the
+/// resting map (redrawn where it was), one that rests again for kShadowRestFrames goes back in.
+class ShadowPlanner {
+  public:
+    /// Forgets both maps' contents: the next plan redraws them whole.
+    void Reset() {
+        all_.Reset();
+        resting_.Reset();
+    }
+    /// Plans the frame for `sets` under `key` (see ShadowMapChanges::Compare); `sets` then holds
+    /// the previous frame's storage and Held() this frame's casters with their rest counts.
+    ShadowPlan Plan(std::vector<ShadowCasterSet>& sets, const float* key, float stillWithin);
+    const std::vector<ShadowCasterSet>& Held() const { return all_.Held(); }
+
+  private:
+    ShadowMapChanges all_, resting_;
+    std::vector<ShadowCasterSet> restingSets_;
 };
 
 }  // namespace eng::gfx
