@@ -17,6 +17,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/gfx/DepthCopy.h"
 #include "engine/render/gfx/SceneTarget.h"
+#include "engine/render/gfx/ScreenCover.h"
 #include "engine/render/gfx/ShaderProgram.h"
 #include "engine/render/gfx/ShaderSources.h"
 #include "engine/render/gfx/ShadowFootprint.h"
@@ -46,7 +47,9 @@ struct MeshRecord {
     GLsizei indexCount = 0;
     Vector3 centre;
     float radius = 0;
-    glm::vec3 lo{0.0f}, hi{0.0f};  // bounds in mesh space
+    glm::vec3 lo{0.0f}, hi{0.0f};            // bounds in mesh space
+    gfx::BoxFill fill = gfx::BoxFill::None;  // how the triangles fill those bounds
+    glm::vec3 frontAxis{0.0f};               // for a flat face: the side its front looks to
 };
 
 struct TextureRecord {
@@ -692,6 +695,11 @@ MeshId Renderer::CreateMesh(const MeshData& in) {
     m.centre = (lo + hi) * 0.5f;
     m.lo = {lo.x, lo.y, lo.z};
     m.hi = {hi.x, hi.y, hi.z};
+    std::vector<glm::vec3> positions;
+    positions.reserve(src->positions.size());
+    for (const Vector3& p : src->positions) positions.emplace_back(p.x, p.y, p.z);
+    m.fill = gfx::ClassifyBoxFill(positions.data(), src->indices.data(), src->indices.size(), m.lo, m.hi,
+                                  m.frontAxis);
     for (const Vector3& p : src->positions) m.radius = std::max(m.radius, Vector3::Distance(p, m.centre));
     m.indexCount = static_cast<GLsizei>(src->indices.size());
     glGenVertexArrays(1, &m.vao);
@@ -885,9 +893,18 @@ void Renderer::Render(const RenderList& list) {
     std::sort(r.order.begin(), r.order.end(),
               [&](uint32_t a, uint32_t b) { return r.batches[a].maxRadius < r.batches[b].maxRadius; });
     const int viewW = offscreen ? sceneW : outW, viewH = offscreen ? sceneH : outH;
+    const glm::vec3 camPos(cam.position.x, cam.position.y, cam.position.z);
+    int skyHidden = 0;  // rows from the bottom that a large solid receiver hides: no sky there
     for (uint32_t i : r.order) {
         Batch& b = r.batches[i];
-        if (shadowsOn && b.visible.size() == 1 && b.maxRadius >= kLargeReceiverRadius) {
+        const bool large = b.visible.size() == 1 && b.maxRadius >= kLargeReceiverRadius;
+        if (large) {
+            const RenderInstance& inst = list.instances[b.visible.front()];
+            skyHidden = std::max(
+                skyHidden, gfx::CoveredBottomRows(viewProj, camPos, ToGlm(inst.model), b.mesh->fill,
+                                                  b.mesh->frontAxis, b.mesh->lo, b.mesh->hi, viewW, viewH));
+        }
+        if (shadowsOn && large) {
             const RenderInstance& inst = list.instances[b.visible.front()];
             float margin = texelWorld * 4.0f;  // normal offset and filter taps
             gfx::ScreenRect reach = casters.Empty()
@@ -899,7 +916,16 @@ void Renderer::Render(const RenderList& list) {
             r.DrawBatch(b);
         }
     }
-    r.stats.drawCalls += r.sky.Draw(list, list.fog.enabled && r.settings.fog);
+    // The sky only above the rows a floor hides: its pixels there would fail the depth test, which on
+    // a CPU rasteriser still costs time.
+    if (skyHidden < viewH) {
+        if (skyHidden > 0) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, skyHidden, viewW, viewH - skyHidden);
+        }
+        r.stats.drawCalls += r.sky.Draw(list, list.fog.enabled && r.settings.fog);
+        glDisable(GL_SCISSOR_TEST);
+    }
     r.DrawDecalsAndLines(list, viewProj);
 
     // Transparent batches, farthest first, blended over everything opaque.
