@@ -155,6 +155,30 @@ TEST_F(LightingTest, AMovedCasterRedrawsOnlyItsPartOfTheMapAndLeavesNoStaleShado
     }
 }
 
+TEST_F(LightingTest, AShadowMapSquareThatShrinksLeavesNoOldShadowBeyondIt) {
+    // Boxes far apart take a large part of the map; when only the middle one is left the map's
+    // used square shrinks, and what the wide scene left beyond it must not darken the floor.
+    list.light.direction = Vector3{0.0f, -1.0f, 0.6f}.Normalized();
+    for (float x : {-7.0f, 0.0f, 7.0f})
+        list.instances.push_back({box, solid, Matrix4x4::TRS({x, 3, 0}, Quaternion::Identity(), {2, 1, 2}),
+                                  Color::White(), Color::Clear()});
+    RenderSettings s;
+    s.shadowResolution = 1024;
+    s.softShadows = false;
+    renderer->SetSettings(s);
+    Draw();
+    list.instances.erase(list.instances.begin() + 1);  // the box at x = -7
+    list.instances.pop_back();                         // and at x = 7
+    ImageData shrunk = Draw();
+    s.shadowResolution = 512;
+    renderer->SetSettings(s);
+    s.shadowResolution = 1024;
+    renderer->SetSettings(s);  // a new map, drawn for the middle box alone
+    ImageData fresh = Draw();
+    EXPECT_TRUE(shrunk.pixels == fresh.pixels);
+    EXPECT_NEAR(Brightness(shrunk, {7, 0, 1.8f}), Brightness(shrunk, {9, 0, 4}), 0.02f) << "no shadow left";
+}
+
 TEST_F(LightingTest, LargeFloorsLookUpShadowsOnlyWhereTheyFallAndLookTheSameEverywhere) {
     // A floor drawn alone is split into a shadowed part around the casters' shadows and unshadowed
     // parts elsewhere; a hidden second floor in the same batch turns the split off, which gives the

@@ -1,5 +1,6 @@
 #include "engine/render/gfx/ShadowMap.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/render/Gl.h"
@@ -14,7 +15,7 @@ void ShadowMap::Release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (texture_) glDeleteTextures(1, &texture_);
     framebuffer_ = texture_ = 0;
-    size_ = 0;
+    size_ = extent_ = 0;
 }
 
 bool ShadowMap::Resize(int size) {
@@ -45,19 +46,30 @@ bool ShadowMap::Resize(int size) {
         return false;
     }
     size_ = size;
+    extent_ = size;  // a new texture's contents are undefined: the first pass clears it all
     return true;
 }
 
-void ShadowMap::BeginPass(int texels) const {
+void ShadowMap::BeginPass(int texels) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, size_, size_);
+    // Only the corner square that may hold depth needs clearing: clearing costs a software
+    // rasteriser more per texel than copying.
+    int clear = std::max(extent_, texels);
+    if (clear < size_) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, clear, clear);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, texels, texels);
+    extent_ = texels;
 }
 
-void ShadowMap::BeginPartialPass(int texels, const TexelRect& region) const {
+void ShadowMap::BeginPartialPass(int texels, const TexelRect& region) {
+    extent_ = std::max(extent_, texels);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, texels, texels);
     glEnable(GL_SCISSOR_TEST);
@@ -66,9 +78,12 @@ void ShadowMap::BeginPartialPass(int texels, const TexelRect& region) const {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::CopyFrom(const ShadowMap& src, const TexelRect* region) const {
-    TexelRect all{0, 0, size_, size_};
-    const TexelRect& r = region ? *region : all;
+void ShadowMap::CopyFrom(const ShadowMap& src, const TexelRect* region) {
+    // All of it: the square where either map may hold depth (both are clear beyond it).
+    int all = std::max(extent_, src.extent_);
+    TexelRect whole{0, 0, all, all};
+    const TexelRect& r = region ? *region : whole;
+    extent_ = region ? std::max({extent_, r.x1, r.y1}) : src.extent_;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, src.framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
@@ -76,7 +91,8 @@ void ShadowMap::CopyFrom(const ShadowMap& src, const TexelRect* region) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-void ShadowMap::BeginOverlay(int texels, const TexelRect* region) const {
+void ShadowMap::BeginOverlay(int texels, const TexelRect* region) {
+    extent_ = std::max(extent_, texels);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, texels, texels);
     if (region) {
