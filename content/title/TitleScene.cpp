@@ -172,7 +172,8 @@ void BuildTitleScene(eng::Engine& e) {
     // The exit question, with a sibling game promoted under it.
     eng::SceneObject exitPanel = Element(e, "ExitPanel", canvas, {0.5f, 0.5f}, {0, 0}, {640, 440});
     auto exitBack = exitPanel.AddComponent<eng::Image>();
-    exitBack->color = {0.1f, 0.11f, 0.16f, 0.96f};
+    // Opaque: the title's name must not show through the question.
+    exitBack->color = {0.1f, 0.11f, 0.16f, 1};
     exitBack->cornerRadius = 24;
     eng::SceneObject question = Element(e, "ExitQuestion", exitPanel, {0.5f, 1}, {0, -50}, {600, 60});
     Label(e, question, "<b>Quit the game?</b>", 40);
