@@ -9,7 +9,8 @@
 namespace content::hud {
 
 inline constexpr eng::Color kBar{0.07f, 0.08f, 0.11f, 0.72f};
-inline constexpr eng::Color kPanel{0.08f, 0.10f, 0.14f, 0.95f};
+// Opaque: buttons under an open panel must not show through it.
+inline constexpr eng::Color kPanel{0.08f, 0.10f, 0.14f, 1};
 inline constexpr eng::Color kButton{0.20f, 0.45f, 0.78f, 1};
 inline constexpr eng::Color kButtonDark{0.16f, 0.19f, 0.26f, 0.92f};
 inline constexpr eng::Color kClose{0.80f, 0.28f, 0.26f, 1};

@@ -141,13 +141,13 @@ SceneObject BuildCinemaCamera(eng::Engine& e, SceneObject set,
 
 /// The explanation shown before the first ride.
 SceneObject BuildInfoPanel(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::BreakGameManager> mgr) {
-    constexpr eng::Vector2 size{660, 230};
+    constexpr eng::Vector2 size{660, 210};
     hud::Panel panel = hud::MakePanel(e, "BreakGameInfoPanel", scene.canvas, size, "Break Game",
                                       "CloseBreakGameInfo", [mgr] {
                                           if (mgr) mgr->CloseInfoPanel();
                                       });
     panel.root.GetComponent<eng::RectTransform>()->Place({0.5f, 1}, {0, -84}, size);
-    auto text = ui::Label(e, "BreakGameInfoText", panel.root, {0.5f, 0.5f}, {0, -30}, {600, 130},
+    auto text = ui::Label(e, "BreakGameInfoText", panel.root, {0.5f, 0.5f}, {0, -36}, {600, 118},
                           "The camera rides from station to station.\n"
                           "Knock each structure down before the ride moves on:\n"
                           "pick Missile, Bomb or Bowling below and click a target.\n"
