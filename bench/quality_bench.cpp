@@ -1,8 +1,11 @@
 // Frame cost of each graphics quality level for 1,000 and 5,000 cubes, as a ratio to a bare instanced
 // draw of the same cubes with a trivial shader measured in the same run (on a software rasteriser
-// only ratios mean something): with the scene at rest (`_x`) and with a cube moving every frame
-// (`_moving_x`, the shadow map redrawn each frame), and the share of a moving frame the shadow pass
-// takes. `_vsBareWithFloor_x` compares with the bare draw of all the scene's meshes, the floor too:
+// only ratios mean something): with the scene at rest (`_x`), with a cube moving every frame
+// (`_moving_x`, the shadow map updated each frame) and with every tenth cube moving
+// (`_scattered_x`); the share of a moving frame that shadows take (`_shadowShare`: the pass and the
+// lookups) and that the shadow pass takes (`_shadowPassShare`, `_scatteredPassShare`: over the frame
+// at rest, which keeps its map). `_vsBareWithFloor_x` compares with the bare draw of all the scene's
+// meshes, the floor too:
 // what the renderer's light, shadow, fog and sky add over drawing the same pixels plainly.
 #include <benchmark/benchmark.h>
 
@@ -186,24 +189,30 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
     eng::Matrix4x4 viewProj = eng::gfx::CameraViewProjectionMatrix(list.camera);
     // The renderer keeps its shadow map while nothing moves; "moving" moves one cube by 0.1 every
     // frame, as fast as a falling cube (a creep of less than a quarter shadow texel counts as rest),
-    // so that the shadow pass runs in each.
-    eng::gfx::RenderInstance& nudged = list.instances.back();
-    const eng::Matrix4x4 rest = nudged.model;
+    // so that the shadow pass runs in each; "scattered" moves every tenth cube so, like debris
+    // settling all over the scene after a blast.
+    enum Motion { kRest, kOne, kScattered };
     int tick = 0;
-    auto frame = [&](bool moving) {
-        if (moving) {
-            nudged.model = rest;
-            nudged.model.m[3][1] += 0.1f * static_cast<float>(++tick % 2);
+    auto frame = [&](Motion motion) {
+        ++tick;
+        if (motion == kOne) {
+            list.instances.back().model = models.back();
+            list.instances.back().model.m[3][1] += 0.1f * static_cast<float>(tick % 2);
+        } else if (motion == kScattered) {
+            for (size_t i = 10; i < list.instances.size(); i += 10) {
+                list.instances[i].model = models[i - 1];
+                list.instances[i].model.m[3][1] += 0.1f * static_cast<float>(tick % 2);
+            }
         }
         renderer->Render(list);
     };
-    auto level = [&](int q, bool shadows, bool moving) {
+    auto level = [&](int q, bool shadows, Motion motion) {
         renderer->SetSettings(eng::ToRenderSettings(eng::QualityPreset(q)));
         list.light.shadows = shadows;
-        frame(moving);  // warm-up after the change
+        frame(motion);  // warm-up after the change
         glFinish();
-        double ms = MedianMs([&] { frame(moving); }, kFrames);
-        nudged.model = rest;
+        double ms = MedianMs([&] { frame(motion); }, kFrames);
+        for (size_t i = 1; i < list.instances.size(); ++i) list.instances[i].model = models[i - 1];
         return ms;
     };
     // Quality levels by stored value: 0 ultra-low, 1 low (default), 2 high, 3 lowest. Each level is
@@ -211,8 +220,9 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
     // a machine shared with other work the best round is the least disturbed one.
     const char* names[4] = {"ultraLow", "low", "high", "lowest"};
     constexpr int kRounds = 5;
-    double bareBest = 1e30, bareFloorBest = 1e30, still[4], moving[4], unshadowed[4];
+    double bareBest = 1e30, bareFloorBest = 1e30, still[4], moving[4], unshadowed[4], scattered[4];
     std::fill(std::begin(still), std::end(still), 1e30);
+    std::fill(std::begin(scattered), std::end(scattered), 1e30);
     std::fill(std::begin(moving), std::end(moving), 1e30);
     std::fill(std::begin(unshadowed), std::end(unshadowed), 1e30);
     auto measureBare = [&] {
@@ -226,12 +236,14 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
             for (int q = 0; q < 4; ++q) {
                 bool shadowed = eng::QualityPreset(q).shadowResolution > 0;
                 measureBare();
-                still[q] = std::min(still[q], level(q, true, false));
+                still[q] = std::min(still[q], level(q, true, kRest));
                 measureBare();
-                moving[q] = std::min(moving[q], level(q, true, true));
+                moving[q] = std::min(moving[q], level(q, true, kOne));
                 if (!shadowed) continue;
                 measureBare();
-                unshadowed[q] = std::min(unshadowed[q], level(q, false, true));
+                unshadowed[q] = std::min(unshadowed[q], level(q, false, kOne));
+                measureBare();
+                scattered[q] = std::min(scattered[q], level(q, true, kScattered));
             }
         }
     }
@@ -243,8 +255,14 @@ void BM_QualityLevelsAgainstBareDraw(benchmark::State& state) {
         state.counters[name + "_moving_x"] = moving[q] / bareBest;
         state.counters[name + "_vsBareWithFloor_x"] = still[q] / bareFloorBest;
         state.counters[name + "_moving_vsBareWithFloor_x"] = moving[q] / bareFloorBest;
-        if (eng::QualityPreset(q).shadowResolution > 0)
-            state.counters[name + "_shadowShare"] = std::max(0.0, (moving[q] - unshadowed[q]) / moving[q]);
+        if (eng::QualityPreset(q).shadowResolution == 0) continue;
+        // Shadows' share of a moving frame (shadow pass and lookups), and the pass's own share:
+        // at rest the map is kept and only the lookups remain.
+        state.counters[name + "_shadowShare"] = std::max(0.0, (moving[q] - unshadowed[q]) / moving[q]);
+        state.counters[name + "_shadowPassShare"] = std::max(0.0, (moving[q] - still[q]) / moving[q]);
+        state.counters[name + "_scattered_x"] = scattered[q] / bareBest;
+        state.counters[name + "_scatteredPassShare"] =
+            std::max(0.0, (scattered[q] - still[q]) / scattered[q]);
     }
 }
 
