@@ -6,6 +6,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/audio/SoundNames.h"
 #include "content/destruction/TouchContent.h"
+#include "content/storage/CraftBlocks.h"
 #include "engine_api/Audio.h"
 #include "engine_api/Engine.h"
 #include "engine_api/ExplosionEffect.h"
@@ -137,12 +138,7 @@ void RegisterEffects(eng::Engine& e) {
 /// The missile: a probe particle released where the missile's falling body starts, falling with it
 /// under the same gravity, strikes the first thing below the placement point and detonates there; the
 /// missile object goes with the strike.
-void ArmMissile(eng::Engine& e) {
-    SceneObject root = e.FindTemplate("Missile");
-    if (!root) {
-        e.log().Debug("destruction content: no 'Missile' template; making one");
-        root = e.CreateTemplate("Missile");
-    }
+void ArmMissile(eng::Engine& e, SceneObject root, bool craftDetonation) {
     SceneObject body = root.FindChild("MissileBody");
     eng::Ref<eng::ParticleSystem> ps = root.GetComponent<eng::ParticleSystem>();
     if (!ps) ps = root.AddComponent<eng::ParticleSystem>();
@@ -164,16 +160,22 @@ void ArmMissile(eng::Engine& e) {
     ps->bounce = 0;
     ps->collisionRadius = 0.05f;
     ps->sendCollisionMessages = true;
-    if (!root.GetComponent<game::MissileControler>()) root.AddComponent<game::MissileControler>();
+    eng::Ref<game::MissileControler> controller = root.GetComponent<game::MissileControler>();
+    if (!controller) controller = root.AddComponent<game::MissileControler>();
+    controller->isBombCraft = craftDetonation;
+}
+
+SceneObject TemplateOrNew(eng::Engine& e, const char* name) {
+    SceneObject root = e.FindTemplate(name);
+    if (!root) {
+        e.log().Debug(std::string("destruction content: no '") + name + "' template; making one");
+        root = e.CreateTemplate(name);
+    }
+    return root;
 }
 
 /// The bomb: placed on the point pressed, it carries a craft blast with a short fuse.
-void ArmBomb(eng::Engine& e, const Sounds& s) {
-    SceneObject root = e.FindTemplate("Bomb");
-    if (!root) {
-        e.log().Debug("destruction content: no 'Bomb' template; making one");
-        root = e.CreateTemplate("Bomb");
-    }
+void ArmBomb(SceneObject root, const Sounds& s) {
     eng::Ref<eng::AudioSource> audio = root.GetComponent<eng::AudioSource>();
     if (!audio) audio = root.AddComponent<eng::AudioSource>();
     audio->clip = s.fuse;
@@ -285,8 +287,12 @@ void RegisterDestructionTemplates(eng::Engine& e) {
                         .upwardsBias = 2,
                         .craftBomb = true},
                        sounds);
-    ArmMissile(e);
-    ArmBomb(e, sounds);
+    ArmMissile(e, TemplateOrNew(e, "Missile"), false);
+    ArmBomb(TemplateOrNew(e, "Bomb"), sounds);
+    // The building-block panel's bomb and missile work on blocks: the same fuse and strike, with the
+    // craft detonation that frees blocks and lights TNT.
+    if (SceneObject craftBomb = e.FindTemplate(kCraftBombTemplate)) ArmBomb(craftBomb, sounds);
+    if (SceneObject craftMissile = e.FindTemplate(kCraftMissileTemplate)) ArmMissile(e, craftMissile, true);
     RegisterCraftBlocks(e);
     RegisterTimedProps(e);
     RegisterTarget(e);
