@@ -39,6 +39,11 @@ Dialog MakeDialog(eng::Engine& e, eng::SceneObject parent, const std::string& pr
                   const std::string& confirmName, std::function<void()> onConfirm) {
     Dialog d;
     d.root = MakePanel(e, parent, prefix + "Confirm", {{0.5f, 0.5f}, {0, 0}, {440, 260}}, kDialogColor);
+    // A light rim sets the question apart from the panel it stands on.
+    if (auto back = d.root.GetComponent<eng::Image>()) {
+        back->outlineWidth = 2;
+        back->outlineColor = {1, 1, 1, 0.35f};
+    }
     d.question = MakeLabel(e, d.root, prefix + "ConfirmText", "", {{0.5f, 0.7f}, {0, 0}, {400, 110}}, 32)
                      .GetComponent<eng::Text>();
     eng::SceneObject root = d.root;
@@ -114,6 +119,10 @@ void BuildSavePanels(eng::Engine& e, GameSceneContext& scene) {
     MakeLabel(e, savePanel, "SaveTitle", "<b>SAVE</b>", {{0.5f, 0.92f}, {0, 0}, {600, 56}}, 36);
     eng::SceneObject afterSave =
         MakePanel(e, canvas, "AfterSave", {{0.5f, 0.5f}, {0, 0}, {420, 200}}, kDialogColor);
+    if (auto back = afterSave.GetComponent<eng::Image>()) {
+        back->outlineWidth = 2;
+        back->outlineColor = {1, 1, 1, 0.35f};
+    }
     MakeLabel(e, afterSave, "AfterSaveText", "SAVED!", {{0.5f, 0.68f}, {0, 0}, {380, 70}}, 36);
     MakeButton(e, afterSave, "CloseAfterSave", "OK", {{0.5f, 0.22f}, {0, 0}, {160, 60}},
                [afterSave] { afterSave.SetActive(false); });
