@@ -130,7 +130,8 @@ void ScriptRunner::Apply(Engine& engine, InputSystem& input, const ScriptEvent& 
         }
         case ScriptVerb::Set:
             if (!engine.ui().SetValueByName(ev.name, ev.value))
-                engine.log().Warning(where + "no slider, toggle or input field named '" + ev.name + "'");
+                engine.log().Warning(where + "cannot set '" + ev.name + "' to '" + ev.value +
+                                     "': no slider, toggle or input field of that name takes that value");
             if (onDirectInput) onDirectInput(ev);
             break;
         case ScriptVerb::Screenshot:

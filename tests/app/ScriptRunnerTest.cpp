@@ -136,7 +136,7 @@ TEST_F(ScriptRunnerTest, ClickPressesTheElementCentreForOneFrame) {
     EXPECT_TRUE(warned("line 2: no pressable element named 'No Such Thing'"));
     ASSERT_EQ(ui.sets.size(), 1u);
     EXPECT_EQ(ui.sets[0].second, "0.5");
-    EXPECT_TRUE(warned("line 4:"));
+    EXPECT_TRUE(warned("line 4: cannot set 'Nothing' to '1'"));
 }
 
 TEST_F(ScriptRunnerTest, ClicksOnConsecutiveFramesEachGetAPressAndARelease) {
