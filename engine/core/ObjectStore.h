@@ -38,6 +38,9 @@ struct ObjectRecord {
     // The physics system reads the pose or layer of this object or of one below it (a body's owner or
     // a collider's object): writes to it must reach the physics world before the next query.
     bool physicsBelow = false;
+    // A collider's object under a rigid body's owner, or an object between the two: moving it moves the
+    // collider within its body, whose shape must follow.
+    bool physicsChild = false;
     /// Creation order: larger for every object made later (SceneObject::creationSerial).
     uint64_t serial = 0;
 };
@@ -69,9 +72,10 @@ class ObjectStore {
     // Bumped by every pose, parent or layer write to an object marked physicsBelow, so that physics
     // queries can skip pushing poses when nothing they read has moved since the last push.
     uint64_t physicsPoseWrites = 0;
-    // Bumped by every scale write to an object marked physicsBelow: the shapes physics built from the
-    // old scale must be rebuilt.
-    uint64_t physicsScaleWrites = 0;
+    // Bumped by every scale write to an object marked physicsBelow and every pose write to one marked
+    // physicsChild: the colliders physics built from the old scale or place within their body must
+    // follow.
+    uint64_t physicsShapeWrites = 0;
     /// True while a scene's build steps run: new objects are staged, and queries see the staged
     /// scene (and the objects kept across loads) instead of the running one.
     bool staging = false;
@@ -111,10 +115,17 @@ class ObjectStore {
     /// Counts a pose, parent or layer write to object `index` when physics reads it.
     void NotePoseWrite(uint32_t index) {
         if (objects[index].physicsBelow) ++physicsPoseWrites;
+        if (objects[index].physicsChild) ++physicsShapeWrites;
     }
     /// Marks object `index` and its ancestors as read by physics (the mark stays for the record's life).
     void MarkPhysicsRead(uint32_t index) {
         for (uint32_t i = index; i != kNoIndex; i = objects[i].parent) objects[i].physicsBelow = true;
+    }
+    /// Marks object `index` (a collider's object) and its ancestors below `owner` (its body's owner) as
+    /// placing a collider within its body.
+    void MarkPhysicsChild(uint32_t index, uint32_t owner) {
+        for (uint32_t i = index; i != kNoIndex && i != owner; i = objects[i].parent)
+            objects[i].physicsChild = true;
     }
 };
 

@@ -176,12 +176,14 @@ void SceneObject::SetLocalPosition(Vector3 p) const {
     if (auto* r = Rec(*this)) {
         r->localPosition = p;
         if (r->physicsBelow) ++EngineAccess::Store(*engine_).physicsPoseWrites;
+        if (r->physicsChild) ++EngineAccess::Store(*engine_).physicsShapeWrites;
     }
 }
 void SceneObject::SetLocalRotation(Quaternion q) const {
     if (auto* r = Rec(*this)) {
         r->localRotation = q.Normalized();
         if (r->physicsBelow) ++EngineAccess::Store(*engine_).physicsPoseWrites;
+        if (r->physicsChild) ++EngineAccess::Store(*engine_).physicsShapeWrites;
     }
 }
 void SceneObject::SetLocalScale(Vector3 s) const {
@@ -189,7 +191,7 @@ void SceneObject::SetLocalScale(Vector3 s) const {
         r->localScale = s;
         if (r->physicsBelow) {
             ++EngineAccess::Store(*engine_).physicsPoseWrites;
-            ++EngineAccess::Store(*engine_).physicsScaleWrites;
+            ++EngineAccess::Store(*engine_).physicsShapeWrites;
         }
     }
 }

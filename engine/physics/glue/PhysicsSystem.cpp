@@ -21,6 +21,40 @@ uint64_t ObjectKey(SceneObject o) {
     return Encode(o.index(), o.generation());
 }
 
+Vector3 Abs(Vector3 v);
+
+// Where collider `c` sits in the body of an owner at `ownerPosition` (whose rotation's inverse is
+// `ownerInverse`), and the scale its shape is built at. The world's capsule runs along y: one along x or
+// z is turned onto it, its scale permuted to match.
+void Placement(const Collider& c, Vector3 ownerPosition, Quaternion ownerInverse, Vector3& position,
+               Quaternion& rotation, Vector3& scale) {
+    SceneObject co = c.gameObject();
+    scale = Abs(co.lossyScale());
+    position = ownerInverse * (co.TransformPoint(c.center()) - ownerPosition);
+    rotation = (ownerInverse * co.rotation()).Normalized();
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+        rotation = (rotation * box->orientation()).Normalized();
+    } else if (auto* cap = dynamic_cast<const CapsuleCollider*>(&c)) {
+        if (cap->direction() == 0) {
+            rotation = rotation * Quaternion::AngleAxis(90, Vector3::Forward());
+            scale = {scale.y, scale.x, scale.z};
+        } else if (cap->direction() == 2) {
+            rotation = rotation * Quaternion::AngleAxis(90, Vector3::Right());
+            scale = {scale.x, scale.z, scale.y};
+        }
+    }
+}
+
+// Placements closer than this are the same (recomputing one from a moved owner differs by rounding).
+bool SamePlacement(Vector3 p0, Quaternion r0, Vector3 s0, Vector3 p1, Quaternion r1, Vector3 s1) {
+    auto near = [](Vector3 a, Vector3 b, float tolerance) {
+        return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance &&
+               std::fabs(a.z - b.z) <= tolerance;
+    };
+    float dot = std::fabs(r0.x * r1.x + r0.y * r1.y + r0.z * r1.z + r0.w * r1.w);
+    return near(p0, p1, 1e-4f) && dot >= 1 - 1e-7f && near(s0, s1, 1e-5f * std::max(1.0f, s0.Magnitude()));
+}
+
 Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
@@ -72,26 +106,40 @@ phys::BodyId PhysicsSystem::BodyOf(const Rigidbody& rb) {
     return r ? r->id : phys::BodyId{};
 }
 
-// A collider object (or an ancestor) was scaled since the last look: bodies whose shapes were built
-// at another scale are rebuilt, so that contacts and queries see the object's size as drawn.
-void PhysicsSystem::MarkRescaled() {
-    const uint64_t writes = EngineAccess::Store(engine_).physicsScaleWrites;
-    if (writes == checkedScaleWrites_) return;
-    checkedScaleWrites_ = writes;
-    for (const BodyRecord& r : records_) {
+// A collider's object (or an ancestor) was scaled, or a collider's object under a body's owner moved
+// within it, since the last look: colliders now placed or sized otherwise than built are moved and
+// resized in their bodies, so that contacts and queries see them where they are drawn (a tank's turning
+// turret, a block scaled after it was made).
+void PhysicsSystem::FollowColliderShapes() {
+    const uint64_t writes = EngineAccess::Store(engine_).physicsShapeWrites;
+    if (writes == checkedShapeWrites_) return;
+    checkedShapeWrites_ = writes;
+    for (BodyRecord& r : records_) {
         if (!r.live || !r.owner) continue;
-        for (const ColliderEntry& e : r.colliders)
-            if (e.object && !(e.object.lossyScale() == e.scale)) {
-                MarkDirty(r.owner);
-                break;
-            }
+        Vector3 ownerPosition = r.owner.position();
+        Quaternion inverse = r.owner.rotation().Inverse();
+        for (ColliderEntry& e : r.colliders) {
+            // A collider on the owner itself can only have been rescaled.
+            if (!e.object || (e.object == r.owner && e.object.lossyScale() == e.objectScale)) continue;
+            auto* c = glue::Resolve<Collider>(engine_, Encode(e.index, e.generation));
+            if (!c) continue;
+            Vector3 position, scale;
+            Quaternion rotation;
+            Placement(*c, ownerPosition, inverse, position, rotation, scale);
+            e.objectScale = e.object.lossyScale();
+            if (SamePlacement(position, rotation, scale, e.position, e.rotation, e.scale)) continue;
+            world_.SetColliderLocalPose(e.id, position, rotation, scale);
+            e.position = position;
+            e.rotation = rotation;
+            e.scale = scale;
+        }
     }
 }
 
 void PhysicsSystem::Sync() {
     if (syncing_) return;
     syncing_ = true;
-    MarkRescaled();
+    FollowColliderShapes();
     // Rebuilding one body can move colliders out of others; those owners come back in the next pass.
     for (int pass = 0; pass < 16 && !dirty_.empty(); ++pass) {
         std::vector<SceneObject> batch;
@@ -180,28 +228,16 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
             for (Collider* c : cols) {
                 SceneObject co = c->gameObject();
                 phys::ColliderDesc cd;
-                Vector3 scale = Abs(co.lossyScale());
-                cd.localPosition = inv * (co.TransformPoint(c->center()) - d.position);
-                cd.localRotation = (inv * co.rotation()).Normalized();
-                cd.scale = scale;
+                Placement(*c, d.position, inv, cd.localPosition, cd.localRotation, cd.scale);
                 cd.isTrigger = c->isTrigger();
                 cd.layer = co.layer();
                 cd.userValue = Encode(*c);
                 if (auto* box = dynamic_cast<BoxCollider*>(c)) {
                     cd.shape = phys::ShapeDesc::Box(Abs(box->size()) * 0.5f);
-                    cd.localRotation = (cd.localRotation * box->orientation()).Normalized();
                 } else if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
                     cd.shape = phys::ShapeDesc::Sphere(std::fabs(sphere->radius()));
                 } else if (auto* cap = dynamic_cast<CapsuleCollider*>(c)) {
                     cd.shape = phys::ShapeDesc::Capsule(std::fabs(cap->radius()), std::fabs(cap->height()));
-                    // The world's capsule runs along Y; turn it onto X or Z and permute the scale to match.
-                    if (cap->direction() == 0) {
-                        cd.localRotation = (cd.localRotation * Quaternion::AngleAxis(90, Vector3::Forward()));
-                        cd.scale = {scale.y, scale.x, scale.z};
-                    } else if (cap->direction() == 2) {
-                        cd.localRotation = (cd.localRotation * Quaternion::AngleAxis(90, Vector3::Right()));
-                        cd.scale = {scale.x, scale.z, scale.y};
-                    }
                 } else if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
                     if (mesh->vertices().empty()) continue;
                     if (mesh->convex() || d.type != phys::BodyType::Static) {
@@ -246,10 +282,18 @@ void PhysicsSystem::Rebuild(SceneObject owner, std::vector<SceneObject>& next) {
                         if (BodyRecord* other = RecordOf(EngineAccess::BodyId(*c)))
                             next.push_back(other->owner);
                     EngineAccess::BodyId(*c) = enc;
-                    r.colliders.push_back({EngineAccess::Index(*c), EngineAccess::Generation(*c),
-                                           c->gameObject(), cid, world_.GetColliderLayer(cid),
-                                           c->gameObject().lossyScale()});
+                    ColliderEntry entry;
+                    entry.index = EngineAccess::Index(*c);
+                    entry.generation = EngineAccess::Generation(*c);
+                    entry.object = c->gameObject();
+                    entry.id = cid;
+                    entry.layer = world_.GetColliderLayer(cid);
+                    Placement(*c, d.position, inv, entry.position, entry.rotation, entry.scale);
+                    entry.objectScale = c->gameObject().lossyScale();
+                    r.colliders.push_back(entry);
                     EngineAccess::Store(engine_).MarkPhysicsRead(c->gameObject().index());
+                    if (c->gameObject() != owner)
+                        EngineAccess::Store(engine_).MarkPhysicsChild(c->gameObject().index(), owner.index());
                 }
                 if (carryVelocity && d.type == phys::BodyType::Dynamic) {
                     world_.SetVelocity(id, velocity);

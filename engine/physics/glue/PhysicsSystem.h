@@ -83,7 +83,11 @@ class PhysicsSystem : public EngineSystem, public Physics {
         SceneObject object;                  // the collider's object
         phys::ColliderId id;
         int layer = 0;
-        Vector3 scale;  // the collider object's world scale its shape was built with
+        // Where the collider sits in its body and the scale of its shape, as last handed to the world,
+        // and its object's world scale then.
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale, objectScale;
     };
     struct BodyRecord {
         bool live = false;
@@ -143,9 +147,9 @@ class PhysicsSystem : public EngineSystem, public Physics {
     bool rebuiltSinceSpringCheck_ = false;
     // The store's physicsPoseWrites when every body last got its object's pose; a rebuild resets it.
     uint64_t pushedPoseWrites_ = ~uint64_t{0};
-    // The store's scale-write count when the shapes were last compared with their objects' scales.
-    uint64_t checkedScaleWrites_ = 0;
-    void MarkRescaled();
+    // The store's shape-write count when the colliders were last compared with their objects.
+    uint64_t checkedShapeWrites_ = 0;
+    void FollowColliderShapes();
     bool syncing_ = false;
     // HoldPoseSync: no pose travels between objects and bodies while set.
     bool poseSyncHeld_ = false;

@@ -9,6 +9,7 @@ namespace {
 using eng::Ray;
 using eng::RaycastHit;
 using eng::SceneObject;
+using eng::Vector3;
 
 struct RayCase {
     const char* name;
@@ -146,6 +147,32 @@ TEST_F(GlueTest, AFloorSwitchedOffMovedOrScaledLeavesQueriesAtOnce) {
         EXPECT_TRUE(downHits()) << "put back";
         engine.RunFrame();
     }
+}
+
+// A collider on a child of a body moved or turned within it (a turret on a hull) is found where it
+// now is, by the next query and after a step; the body keeps its pose.
+TEST_F(GlueTest, AChildColliderMovedWithinItsBodyIsFoundWhereItIs) {
+    SceneObject hull = MakeBox("Hull", {0, 0, 10});
+    hull.GetComponent<eng::Rigidbody>()->SetIsKinematic(true);
+    SceneObject turret = engine.CreateObject("Turret", hull);
+    SceneObject barrel = engine.CreateObject("Barrel", turret);
+    barrel.SetLocalPosition({0, 0, 1.5f});
+    barrel.AddComponent<eng::BoxCollider>()->SetSize({0.2f, 0.2f, 2});
+    engine.RunFrame();
+    auto from = [&](Vector3 origin, Vector3 dir) {
+        RaycastHit hit;
+        return physics().Raycast(Ray{origin, dir}, hit, 20) && hit.gameObject() == barrel;
+    };
+    // Along x through where the barrel points now: ahead of the hull (+z), then to its right (+x).
+    EXPECT_TRUE(from({-5, 0, 12}, {1, 0, 0}));
+    turret.SetLocalRotation(eng::Quaternion::Euler(0, 90, 0));
+    EXPECT_FALSE(from({-5, 0, 12}, {1, 0, 0})) << "the same frame";
+    EXPECT_TRUE(from({2, 0, 5}, {0, 0, 1}));
+    engine.RunFrame();
+    EXPECT_TRUE(from({2, 0, 5}, {0, 0, 1})) << "after a step";
+    barrel.SetLocalPosition({0, 3, 1.5f});
+    EXPECT_FALSE(from({2, 0, 5}, {0, 0, 1}));
+    EXPECT_NEAR(hull.position().z, 10, 1e-4f);
 }
 
 TEST_F(GlueTest, DestroyedObjectsAreSkippedAndTheirRefsReadNone) {
