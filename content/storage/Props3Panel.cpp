@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/core/UiBuild.h"
 #include "content/game/GameSceneContext.h"
 #include "content/storage/CraftBlocks.h"
 #include "content/storage/StorageWidgets.h"
@@ -66,7 +67,9 @@ void BuildProps3Panel(eng::Engine& e, GameSceneContext& scene) {
                });
     panel.SetActive(false);
 
-    MakeButton(e, scene.canvas, "openProps3", "BLOCKS", {{0, 0}, {20, 20}, {140, 60}},
+    // Under the panels, so that it steps aside with the other half-covered buttons while a prop panel
+    // (this one included) is open.
+    MakeButton(e, ui::UnderPanels(scene.canvas), "openProps3", "BLOCKS", {{0, 0}, {20, 20}, {140, 60}},
                [engine, context, panel, panelAnimator] {
                    panel.SetActive(true);
                    if (auto c = Controller(*engine, context); c && c->animatorProps3) {
