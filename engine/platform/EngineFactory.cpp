@@ -7,6 +7,7 @@
 #include "engine/audio/InstallAudio.h"
 #include "engine/core/EngineAccess.h"
 #include "engine/physics/InstallPhysics.h"
+#include "engine/platform/DesktopKeys.h"
 #include "engine/platform/FrameTimeSystem.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/ScriptRunner.h"
@@ -44,6 +45,7 @@ std::unique_ptr<Engine> Build(const AppConfig& config, bool headless) {
     EngineAccess::AddSystem(*engine, std::move(inputOwner));
     if (!config.script.empty())
         EngineAccess::AddSystem(*engine, std::make_unique<ScriptRunner>(config.script, config.reportObjects));
+    EngineAccess::AddSystem(*engine, std::make_unique<DesktopKeys>());
     InstallPhysics(*engine);
 
     GraphicsOptions g;

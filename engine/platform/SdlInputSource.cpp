@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/SdlKeyNames.h"
 #include "engine_api/Engine.h"
-#include "engine_api/Graphics.h"
 
 namespace eng {
 
@@ -124,8 +122,6 @@ void SdlInputSource::Handle(Engine& engine, InputSystem& input, const SDL_Event&
             std::string name = SdlKeyName(e.key.keysym.sym);
             if (name.empty()) break;
             input.FeedKeyDown(name);
-            if (name == "F11") engine.graphics().SetFullscreen(!engine.graphics().fullscreen());
-            if (name == "F12") TakeScreenshot(engine);
             break;
         }
         case SDL_KEYUP: {
@@ -163,19 +159,6 @@ void SdlInputSource::Handle(Engine& engine, InputSystem& input, const SDL_Event&
         }
         default:
             break;
-    }
-}
-
-void SdlInputSource::TakeScreenshot(Engine& engine) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        fs::path p = fs::path(engine.dataDir()) / ("screenshot-" + std::to_string(n) + ".png");
-        if (!fs::exists(p, ec)) {
-            engine.graphics().RequestScreenshot(p.string());
-            engine.log().Debug("screenshot: " + p.string());
-            return;
-        }
     }
 }
 

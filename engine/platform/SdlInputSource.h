@@ -1,6 +1,6 @@
 #pragma once
 // Reads SDL's event queue into the InputSystem: mouse, fingers, keyboard, typed text, gamepads, window
-// size and close, and the desktop keys F11 (fullscreen) and F12 (screenshot). Used only while SDL's
+// size and close (F11 and F12 are DesktopKeys'). Used only while SDL's
 // video subsystem is up; opens the game-controller subsystem for as long as it lives.
 
 #include <SDL.h>
@@ -25,7 +25,6 @@ class SdlInputSource {
 
   private:
     void Handle(Engine& engine, InputSystem& input, const SDL_Event& e);
-    void TakeScreenshot(Engine& engine);
     bool controllersUp_ = false;
     std::vector<SDL_GameController*> controllers_;
     /// Mouse motion with the right button held, this frame, in pixels.

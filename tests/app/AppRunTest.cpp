@@ -158,4 +158,13 @@ TEST(AppRun, OutputsThatCannotBeWrittenEndWithStatusOne) {
     EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
 }
 
+TEST(AppRun, ScriptedF12SavesNumberedScreenshotsIntoTheDataDirectory) {
+    auto dir = apptest::TempDir();
+    apptest::WriteFile(dir / "s.txt", "2 key F12\n4 key f12\n");
+    auto r = apptest::RunSandbox(dir, "--frames 6 --size 64x48 --data-dir data --script s.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "screenshot-1.png")) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "screenshot-2.png"));
+}
+
 }  // namespace

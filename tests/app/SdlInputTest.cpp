@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineAccess.h"
 #include "engine/core/NullSystems.h"
+#include "engine/platform/DesktopKeys.h"
 #include "engine/platform/InputSystem.h"
 #include "engine_api/Engine.h"
 #include "support/AppTestSupport.h"
@@ -37,6 +38,7 @@ class SdlInputTest : public ::testing::Test {
         eng::EngineAccess::SetInput(engine, input);
         eng::EngineAccess::SetGraphics(engine, &graphics);
         eng::EngineAccess::AddSystem(engine, std::move(in));
+        eng::EngineAccess::AddSystem(engine, std::make_unique<eng::DesktopKeys>());
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
