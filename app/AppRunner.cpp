@@ -16,6 +16,7 @@
 #include "engine/platform/ReplayScreen.h"
 #include "engine/platform/Report.h"
 #include "engine/platform/ScriptParser.h"
+#include "engine/platform/ScriptRunner.h"
 #include "engine/platform/SessionRecorder.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
@@ -201,6 +202,12 @@ int RunWithScenes(const std::vector<std::string>& args, const SceneRegistrar& re
     bool allWritten = recorded;
     if (!cl.reportPath.empty() && !eng::Report::Write(*engine, cl.reportPath, cl.config.reportObjects))
         return 1;
+    if (auto* script = eng::EngineAccess::FindSystem<eng::ScriptRunner>(*engine);
+        script && script->reportFailures()) {
+        std::fprintf(stderr, "sandbox: %d script report%s could not be written\n", script->reportFailures(),
+                     script->reportFailures() == 1 ? "" : "s");
+        allWritten = false;
+    }
     if (int failed = engine->graphics().screenshotWriteFailures()) {
         std::fprintf(stderr, "sandbox: %d screenshot%s could not be written\n", failed,
                      failed == 1 ? "" : "s");

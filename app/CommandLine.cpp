@@ -185,7 +185,7 @@ Escape goes back, F9 starts and stops recording (a "REC" badge shows), F11 toggl
 F12 saves a screenshot into the data directory.
 Exit status: 0 on success, 2 for a bad option, script or recording (damaged, of another recorder
 version, or naming a scene this build lacks), 3 when a replay differs from its recording, 1 when the
-report, the recording or a screenshot cannot be written.
+report, a script's report, the recording or a screenshot cannot be written.
 )";
 }
 

@@ -48,7 +48,8 @@ void ScriptRunner::BeginFrame(Engine& engine) {
 }
 
 void ScriptRunner::EndFrame(Engine& engine) {
-    for (const std::string& path : reportsDue_) Report::Write(engine, path, reportObjects_);
+    for (const std::string& path : reportsDue_)
+        if (!Report::Write(engine, path, reportObjects_)) ++reportFailures_;
     reportsDue_.clear();
 }
 

@@ -22,6 +22,8 @@ class ScriptRunner : public EngineSystem {
     void BeginFrame(Engine& engine) override;
     void EndFrame(Engine& engine) override;
     /// True once every event has run (releases of `key` and `click` included).
+    /// Script reports that could not be written so far.
+    int reportFailures() const { return reportFailures_; }
     bool finished() const { return next_ >= events_.size() && releases_.empty() && deferred_.empty(); }
     /// Called with every `set` and `stick` event as it runs: the inputs that reach the game without
     /// going through the input system's Feed calls (a session recorder listens).
@@ -42,6 +44,7 @@ class ScriptRunner : public EngineSystem {
     /// clicks on consecutive frames would otherwise both be lost.
     std::vector<ScriptEvent> deferred_;
     bool pointerBusy_ = false;
+    int reportFailures_ = 0;
     std::vector<std::string> reportsDue_;
     /// Held `pad` pushes, fed again every frame (device pushes last one frame in the input system).
     std::map<std::string, Vector2> pads_;

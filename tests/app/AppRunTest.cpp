@@ -148,9 +148,11 @@ TEST(AppRun, OutputsThatCannotBeWrittenEndWithStatusOne) {
              {"--screenshot shot.png", 0, ""},
              {"--screenshot no-such-dir/shot.png", 1, "1 screenshot could not be written"},
              {"--script s.txt", 1, "1 screenshot could not be written"},
-             {"--report no-such-dir/rep.json", 1, "cannot write the report"},
+             {"--headless --report no-such-dir/rep.json", 1, "cannot write the report"},
+             {"--headless --script r.txt", 1, "1 script report could not be written"},
          }) {
         apptest::WriteFile(dir / "s.txt", "1 screenshot no-such-dir/early.png\n");
+        apptest::WriteFile(dir / "r.txt", "1 report no-such-dir/early.json\n");
         auto r = apptest::RunSandbox(dir, "--frames 2 --size 64x48 --data-dir data " + c.args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
         EXPECT_NE(r.err.find(c.said), std::string::npos) << c.args << "\n" << r.err;
