@@ -894,6 +894,14 @@ void Renderer::Render(const RenderList& list) {
               [&](uint32_t a, uint32_t b) { return r.batches[a].maxRadius < r.batches[b].maxRadius; });
     const int viewW = offscreen ? sceneW : outW, viewH = offscreen ? sceneH : outH;
     const glm::vec3 camPos(cam.position.x, cam.position.y, cam.position.z);
+    // The light-space box of the casters in the map, to bound where their shadows can fall: tighter
+    // than the map's own box, which is rounded up in steps.
+    glm::mat4 castersClip = lightVP;
+    if (shadowsOn && !casters.Empty()) {
+        glm::vec3 lo = glm::max(shadowVolume.lo, casters.lo), hi = glm::min(shadowVolume.hi, casters.hi);
+        if (lo.x < hi.x && lo.y < hi.y && lo.z < hi.z)
+            castersClip = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, lo.z, hi.z) * shadowVolume.view;
+    }
     int skyHidden = 0;  // rows from the bottom that a large solid receiver hides: no sky there
     for (uint32_t i : r.order) {
         Batch& b = r.batches[i];
@@ -909,7 +917,7 @@ void Renderer::Render(const RenderList& list) {
             float margin = texelWorld * 4.0f;  // normal offset and filter taps
             gfx::ScreenRect reach = casters.Empty()
                                         ? gfx::ScreenRect{}
-                                        : gfx::ShadowFootprint(lightVP, viewProj, ToGlm(inst.model),
+                                        : gfx::ShadowFootprint(castersClip, viewProj, ToGlm(inst.model),
                                                                b.mesh->lo, b.mesh->hi, margin, viewW, viewH);
             r.DrawReceiver(b, reach, viewW, viewH);
         } else {
