@@ -102,7 +102,7 @@ void BindLatePanels(eng::Engine& e) {
     // panels' open buttons, which the placement controller hides while a prop panel is open: the wide
     // panels would cover half of them and leave slivers showing at their edges.
     eng::SceneObject propButtons = FindAny(e, "PropPanelButtons");
-    for (const char* holder : {kSideColumn, ui::kUnderPanelsHolder}) {
+    for (const char* holder : {kSideColumn, ui::kUnderPanelsHolder, kPadHolder}) {
         auto follow = e.CreateObject(std::string(holder) + "Follower").AddComponent<game::ShowWith>();
         follow->source = propButtons;
         follow->target = FindAny(e, holder);

@@ -16,6 +16,8 @@ void BuildHudButtons(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIM
                      eng::Ref<game::mainCamera> camera);
 /// Name of the holder of the right-hand column of buttons (settings, music, sky, statistics, hide).
 extern const char* const kSideColumn;
+/// Name of the holder of the joysticks and the UP and DOWN buttons on the control canvas.
+extern const char* const kPadHolder;
 /// The panels switched by the interface manager (stage, structure, conveyor, hide panel, the close
 /// button of the settings panel), filled into `ui`.
 void BuildSwitchedPanels(eng::Engine& e, GameSceneContext& scene, eng::Ref<game::UIManager> ui);

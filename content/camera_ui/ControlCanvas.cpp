@@ -32,16 +32,22 @@ void AddHoldButton(eng::Engine& e, const std::string& name, eng::SceneObject can
 
 }  // namespace
 
+const char* const kPadHolder = "PadControls";
+
 eng::SceneObject BuildControlCanvas(eng::Engine& e, eng::Ref<game::mainCamera> camera) {
     eng::SceneObject canvas = e.CreateObject("ControlCanvas");
     canvas.AddComponent<eng::RectTransform>()->Stretch();
     // Below the heads-up canvas, so that open panels cover the joysticks and hold buttons.
     canvas.AddComponent<eng::Canvas>()->sortingOrder = -1;
-    AddJoystick(e, "Movement", canvas, {0, 0}, {36, kStickBottom});
-    AddJoystick(e, "Rotate", canvas, {1, 0}, {-36, kStickBottom});
+    // The pads and hold buttons sit in a holder of their own, so that they can step aside while a
+    // big prop panel is open without touching the canvas that "Pad -" and "Pad +" switch.
+    eng::SceneObject pads = e.CreateObject(kPadHolder, canvas);
+    pads.AddComponent<eng::RectTransform>()->Stretch();
+    AddJoystick(e, "Movement", pads, {0, 0}, {36, kStickBottom});
+    AddJoystick(e, "Rotate", pads, {1, 0}, {-36, kStickBottom});
     constexpr float x = -36 - kStickSize - 8;
     AddHoldButton(
-        e, "Climb", canvas, {x, kStickBottom + 94}, "UP",
+        e, "Climb", pads, {x, kStickBottom + 94}, "UP",
         [camera] {
             if (camera) camera->TStartPush();
         },
@@ -49,7 +55,7 @@ eng::SceneObject BuildControlCanvas(eng::Engine& e, eng::Ref<game::mainCamera> c
             if (camera) camera->TStopPush();
         });
     AddHoldButton(
-        e, "Descend", canvas, {x, kStickBottom + 12}, "DOWN",
+        e, "Descend", pads, {x, kStickBottom + 12}, "DOWN",
         [camera] {
             if (camera) camera->BStartPush();
         },
