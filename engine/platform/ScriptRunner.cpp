@@ -30,6 +30,7 @@ void ScriptRunner::BeginFrame(Engine& engine) {
     }
     // Presses made by `key` and `click` last frame are released before this frame's own events.
     pointerBusy_ = false;
+    pressedLate_ = false;
     for (const Release& r : releases_) {
         if (r.isKey) {
             input->FeedKeyUp(r.key);
@@ -43,7 +44,10 @@ void ScriptRunner::BeginFrame(Engine& engine) {
     for (auto& [name, value] : pads_) input->FeedDeviceStick(name, value);
     std::vector<ScriptEvent> putOff;
     putOff.swap(deferred_);
-    for (const ScriptEvent& ev : putOff) Apply(engine, *input, ev);
+    for (const ScriptEvent& ev : putOff) {
+        Apply(engine, *input, ev);
+        if (ev.verb == ScriptVerb::PointerDown && input->GetMouseButton(0)) pressedLate_ = true;
+    }
     while (next_ < events_.size() && events_[next_].frame <= frame) Apply(engine, *input, events_[next_++]);
 }
 
@@ -70,6 +74,10 @@ void ScriptRunner::Apply(Engine& engine, InputSystem& input, const ScriptEvent& 
             input.FeedPointerMove(ev.point);
             break;
         case ScriptVerb::PointerUp:
+            if (pressedLate_) {  // a `down` that waited a frame is held for one frame all the same
+                deferred_.push_back(ev);
+                break;
+            }
             input.FeedButtonUp(0);
             break;
         case ScriptVerb::Touch:

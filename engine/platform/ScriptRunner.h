@@ -44,6 +44,8 @@ class ScriptRunner : public EngineSystem {
     /// clicks on consecutive frames would otherwise both be lost.
     std::vector<ScriptEvent> deferred_;
     bool pointerBusy_ = false;
+    /// A put-off `down` pressed the pointer this frame: an `up` due now waits a frame too.
+    bool pressedLate_ = false;
     int reportFailures_ = 0;
     std::vector<std::string> reportsDue_;
     /// Held `pad` pushes, fed again every frame (device pushes last one frame in the input system).

@@ -140,15 +140,18 @@ TEST_F(ScriptRunnerTest, ClickPressesTheElementCentreForOneFrame) {
 }
 
 TEST_F(ScriptRunnerTest, ClicksOnConsecutiveFramesEachGetAPressAndARelease) {
-    // The second click and a `down` after it wait for a frame with a free pointer.
-    Run("3 click Play Button\n4 click Play Button\n4 report " + (dir / "r4.json").string() + "\n5 down 1 2\n",
-        8);
+    // The second click and a `down` after it wait for a frame with a free pointer; an `up` due with
+    // the late press waits too, so the press is held for a frame.
+    Run("3 click Play Button\n4 click Play Button\n4 report " + (dir / "r4.json").string() +
+            "\n5 down 1 2\n7 up\n",
+        9);
     EXPECT_TRUE(seen[3].down);
     EXPECT_TRUE(seen[4].up && !seen[4].down && !seen[4].held);
     EXPECT_TRUE(seen[5].down && seen[5].held);
     EXPECT_TRUE(seen[6].up && !seen[6].down);
     EXPECT_TRUE(seen[7].down && seen[7].held);
     EXPECT_EQ(seen[7].pointer, eng::Vector2(1, 2));
+    EXPECT_TRUE(seen[8].up && !seen[8].held);  // the `up` due with the late press waits for it
     EXPECT_NE(apptest::ReadFile(dir / "r4.json").find("\"frame\": 4,"), std::string::npos);
 }
 
