@@ -129,13 +129,17 @@ ShadowVolume FitShadowVolume(const ShadowVolume& view, const CasterBounds& caste
     ShadowVolume v = FitBox(view, lo, hi, mapSize, 1.0f, 0.0f);
     if (previous && previous->texels > 0 && previous->view == view.view) {
         if (!Contains(*previous, lo, hi)) {
-            // Casters left the last square (something flies outwards): the new one takes a step
-            // more room, so that the next frames' moves stay inside it and redraw only in part.
-            v = FitBox(view, lo, hi, mapSize, kStep, kDepthStep);
+            // Casters left the last square. When they did so in the frame before as well (something
+            // flies outwards) the new one takes a step more room, so that the next frames' moves
+            // stay inside it and redraw only in part; a single step out (a cube knocked up a
+            // little) gets a tight fit, which the next frames keep.
+            if (previous->grown) v = FitBox(view, lo, hi, mapSize, kStep, kDepthStep);
+            v.grown = true;
         } else if (Side(*previous) <= Side(v) * kStep * kStep * 1.001f) {
             // Still inside and not much too large: keep it, so that the map stays as it is apart
             // from the casters that moved (a falling cube shrinks the bounds every frame).
             v = *previous;
+            v.grown = false;
         }
     }
     texelWorld = Side(v) / static_cast<float>(std::max(v.texels, 1));

@@ -15,7 +15,8 @@ namespace eng::gfx {
 struct ShadowVolume {
     glm::mat4 view{1.0f};  ///< world to light view: a pure rotation, the same wherever the camera is
     glm::vec3 lo{0.0f}, hi{0.0f};
-    int texels = 0;  ///< edge of the map's corner square that the box is drawn into (the viewport)
+    int texels = 0;      ///< edge of the map's corner square that the box is drawn into (the viewport)
+    bool grown = false;  ///< fitted anew because casters left the previous frame's box
 
     /// World to the clip space of the `texels` square the shadow pass draws into.
     glm::mat4 ViewProjection() const;
@@ -47,9 +48,9 @@ ShadowVolume ViewShadowVolume(const CameraView& camera, Vector3 lightDirection, 
 /// the shadows of wide scenes.
 /// `texelWorld` receives the world size of one texel.
 /// With `previous` (the last frame's fit for the same light and map size) the fit holds still while
-/// the casters stay inside it and it is at most two steps too large, and grows a step more than
-/// needed when they leave it: while things move the map keeps its place and only the moved
-/// casters' texels are redrawn.
+/// the casters stay inside it and it is at most two steps too large, and grows when they leave it
+/// (a step more than needed when they left it the frame before too): while things move the map
+/// keeps its place and only the moved casters' texels are redrawn.
 ShadowVolume FitShadowVolume(const ShadowVolume& view, const CasterBounds& casters, int mapSize,
                              float& texelWorld, const ShadowVolume* previous = nullptr);
 
