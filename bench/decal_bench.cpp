@@ -6,21 +6,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "content/Scenes.h"
+#include "bench/HeadlessGame.h"
 #include "engine/core/EngineAccess.h"
-#include "engine/platform/EngineFactory.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/glue/DecalSystem.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
 #include "engine_api/Physics.h"
-#include "game/core/GlobalVariables.h"
-#include "game/core/TurretManager.h"
-#include "game/core/createCube.h"
 
 namespace {
 
@@ -28,18 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDecals = 100, kFrames = 240;
 
 std::unique_ptr<eng::Engine> MakeScene(int decals) {
-    game::createCube::ResetStatics();
-    game::GlobalVariables::ResetStatics();
-    game::TurretManager::ResetStatics();
-    eng::AppConfig config;
-    config.headless = true;
-    config.fixedDt = 1.0 / 60.0;
-    config.dataDir = (std::filesystem::temp_directory_path() / "sandbox_decal_bench").string();
-    auto e = eng::CreateEngine(config);
-    e->log().SetEcho(false);
-    e->settings().SetInt("FIRST", 10);
-    content::RegisterScenes(*e);
-    e->scenes().LoadNow(e->scenes().IndexOf("game"));
+    auto e = benchsupport::MakeHeadlessGame("sandbox_decal_bench");
     // Twenty static blocks to scorch, each with a floor mark beside it and a mark on its side.
     std::vector<eng::SceneObject> blocks;
     for (int i = 0; i < 20; ++i) {

@@ -9,17 +9,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "content/Scenes.h"
-#include "engine/platform/EngineFactory.h"
+#include "bench/HeadlessGame.h"
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
-#include "game/core/GlobalVariables.h"
-#include "game/core/TurretManager.h"
-#include "game/core/createCube.h"
 
 namespace {
 
@@ -27,18 +22,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFrames = 240;
 
 std::unique_ptr<eng::Engine> MakeScene(int objects) {
-    game::createCube::ResetStatics();
-    game::GlobalVariables::ResetStatics();
-    game::TurretManager::ResetStatics();
-    eng::AppConfig config;
-    config.headless = true;
-    config.fixedDt = 1.0 / 60.0;
-    config.dataDir = (std::filesystem::temp_directory_path() / "sandbox_ui_bench").string();
-    auto e = eng::CreateEngine(config);
-    e->log().SetEcho(false);
-    e->settings().SetInt("FIRST", 10);
-    content::RegisterScenes(*e);
-    e->scenes().LoadNow(e->scenes().IndexOf("game"));
+    auto e = benchsupport::MakeHeadlessGame("sandbox_ui_bench");
     for (int i = 0; i < objects; ++i) {
         eng::SceneObject b = eng::CreatePrimitive(*e, eng::PrimitiveType::Cube);
         b.SetPosition({static_cast<float>(i % 40) * 1.5f - 30, 0.5f, static_cast<float>(i / 40) * 1.5f + 20});
