@@ -1,6 +1,7 @@
 #include "content/timecontrol/UndoContent.h"
 
 #include "content/camera_ui/HudStyle.h"
+#include "content/core/UiBuild.h"
 #include "game/timecontrol/UndoHistory.h"
 
 namespace content {
@@ -25,21 +26,22 @@ void BuildUndoControls(eng::Engine& e, GameSceneContext& scene) {
     history->maxBytes = kUndoBytes;
     if (!scene.canvas) return;
     history->undoButton = hud::Button(
-        e, "Undo", scene.canvas, {1, 1}, {kRight - kButton.x - kGap, kTop}, kButton, "Undo", hud::kButtonDark,
+        e, "Undo", ui::UnderPanels(scene.canvas), {1, 1}, {kRight - kButton.x - kGap, kTop}, kButton, "Undo",
+        hud::kButtonDark,
         [history] {
             if (history) history->Undo();
         },
         17);
     history->redoButton = hud::Button(
-        e, "Redo", scene.canvas, {1, 1}, {kRight, kTop}, kButton, "Redo", hud::kButtonDark,
+        e, "Redo", ui::UnderPanels(scene.canvas), {1, 1}, {kRight, kTop}, kButton, "Redo", hud::kButtonDark,
         [history] {
             if (history) history->Redo();
         },
         17);
     // Right-aligned under the buttons, reaching left over the open sky; large enough to read at 800x480.
-    auto hint = ui::Label(e, "UndoHint", scene.canvas, {1, 1}, {kRight, kTop - kButton.y - 3}, {340, 46},
-                          "Ctrl+Z undo, Ctrl+Y redo\nPurchases and saves are not undone", 17,
-                          eng::TextAnchor::UpperRight);
+    auto hint = ui::Label(
+        e, "UndoHint", ui::UnderPanels(scene.canvas), {1, 1}, {kRight, kTop - kButton.y - 3}, {340, 46},
+        "Ctrl+Z undo, Ctrl+Y redo\nPurchases and saves are not undone", 17, eng::TextAnchor::UpperRight);
     hint->color = hud::kSoftText;
     hint->outline = {0, 0, 0, 0.55f};
 }

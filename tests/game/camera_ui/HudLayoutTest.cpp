@@ -116,10 +116,10 @@ void CloseAll(gametest::GameRun& run) {
 
 /// What steps aside while a prop panel is open: the right-hand column of buttons, and the buttons
 /// on the left and in the row under the top bar that the panels would leave half covered.
-const char* const kStepAside[] = {"OpenSetting",    "BGMSwitch",  "SkyDay",      "SkyNight",
-                                  "StatsButton",    "HideCanvas", "HideControl", "AppearControl",
-                                  "OpenExplosives", "Rewind",     "Replay",      "WowDecor",
-                                  "openProps3",     "Climb",      "Descend"};
+const char* const kStepAside[] = {
+    "OpenSetting", "BGMSwitch",     "SkyDay",         "SkyNight", "StatsButton", "HideCanvas",
+    "HideControl", "AppearControl", "OpenExplosives", "Rewind",   "Replay",      "WowDecor",
+    "openProps3",  "Climb",         "Descend",        "Undo",     "Redo"};
 
 TEST(HudLayout, NoPressableElementsOverlapOrLeaveTheScreenAtAnyAspect) {
     // 4:3 (small and large), 5:4, 16:10, 16:9, a phone's 19.5:9 and 21:9, 5:3, and phones held
