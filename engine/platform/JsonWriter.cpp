@@ -46,18 +46,26 @@ std::string JsonWriter::Quote(std::string_view s) {
     return out;
 }
 
-std::string JsonWriter::FloatText(float v) {
+namespace {
+/// Whole numbers below 1e15 are written as plain integers: the shortest form would write 100000 as
+/// "1e+05", which is the same number but not what a reader of an integer setting or count expects.
+template <class T>
+std::string NumberTextOf(T v) {
     if (!std::isfinite(v)) return "null";
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    bool whole = std::fabs(v) < static_cast<T>(1e15) && v == std::trunc(v);
+    auto r = whole ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
+                   : std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
+}
+}  // namespace
+
+std::string JsonWriter::FloatText(float v) {
+    return NumberTextOf(v);
 }
 
 std::string JsonWriter::DoubleText(double v) {
-    if (!std::isfinite(v)) return "null";
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return NumberTextOf(v);
 }
 
 void JsonWriter::Newline() {

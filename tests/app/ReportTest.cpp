@@ -132,16 +132,21 @@ TEST(JsonWriter, NumbersRoundTripAndNonFiniteIsNull) {
         std::from_chars(t.data(), t.data() + t.size(), back);
         EXPECT_EQ(back, d) << t;
     }
+    // Whole numbers read as integers, however many zeros they end in.
+    EXPECT_EQ(JsonWriter::FloatText(100000.0f), "100000");
+    EXPECT_EQ(JsonWriter::DoubleText(-3000000.0), "-3000000");
+    EXPECT_NE(JsonWriter::DoubleText(1e300).find('e'), std::string::npos);  // huge ones stay short
     EXPECT_EQ(JsonWriter::FloatText(std::numeric_limits<float>::infinity()), "null");
     EXPECT_EQ(JsonWriter::DoubleText(std::nan("")), "null");
     JsonWriter w;
     w.BeginArray();
     w.NumberText("7");
+    w.NumberText("100000");
     w.NumberText("0.25");
     w.NumberText("inf");
     w.NumberText("abc");
     w.EndArray();
-    EXPECT_EQ(w.text(), "[\n  7,\n  0.25,\n  null,\n  null\n]\n");
+    EXPECT_EQ(w.text(), "[\n  7,\n  100000,\n  0.25,\n  null,\n  null\n]\n");
 }
 
 TEST(JsonWriter, NestsObjectsAndArrays) {
