@@ -15,6 +15,7 @@
 #include "engine_api/Ui.h"
 #include "engine_api/Widgets.h"
 #include "game/core/LimitController.h"
+#include "game/core/LimitText.h"
 #include "game/core/createCube.h"
 #include "game/meta/BuySelect.h"
 #include "game/meta/PropManager.h"
@@ -105,6 +106,14 @@ void PropButton(eng::Engine& e, SceneObject panel, const PropEntry& entry, int p
     image->raycastTarget = false;
     auto label = Label(e, o, "Label", entry.label, {{0.5f, 0}, {0, 2}, {kButton.x - 4, 18}}, 13, true);
     label->color = {0.12f, 0.13f, 0.17f, 1};
+    // How many of a limited prop may stand at once, across the foot of its picture.
+    if (panelNumber == 1 && entry.limit > 0) {
+        SceneObject limit = Badge(e, o, "LimitTag", {{0.5f, 1}, {0, -50}, {74, 15}},
+                                  {0.08f, 0.09f, 0.12f, 0.72f}, "", Color::White(), 11);
+        auto text = limit.GetChild(0).AddComponent<game::LimitText>();
+        text->createCubeSc = shop.controller;
+        text->propsNum = entry.number;
+    }
 
     if (entry.price > 0) {
         auto s = o.AddComponent<game::ShopManager>();

@@ -3,6 +3,7 @@
 #include "content/camera_ui/HudStyle.h"
 #include "content/core/UiBuild.h"
 #include "engine_api/Widgets.h"
+#include "game/camera_ui/ShowWith.h"
 #include "game/camera_ui/StatsButton.h"
 #include "game/timecontrol/InstantReplay.h"
 #include "game/timecontrol/RewindController.h"
@@ -24,6 +25,7 @@ constexpr float kOrbitMinRadius = 16;
 constexpr float kOrbitHeight = 7;
 
 constexpr eng::Vector2 kButton{120, 46};
+constexpr const char* kRewindHolder = "RewindButtons";
 constexpr eng::Color kRewindColor{0.55f, 0.30f, 0.75f, 1};
 constexpr eng::Color kReplayColor{0.85f, 0.45f, 0.15f, 1};
 constexpr eng::Color kBadge{0.08f, 0.06f, 0.12f, 0.78f};
@@ -64,19 +66,21 @@ void BuildRewindControls(eng::Engine& e, GameSceneContext& scene) {
 
     // Side by side above the movement pad, below the turret panel (which shows in turret mode): hold
     // to rewind, press to replay the last blast. Built before the panels, so that an open panel
-    // covers them.
-    eng::SceneObject rewindButton = hud::Button(e, "Rewind", ui::UnderPanels(scene.canvas), {0, 1},
-                                                {16, -378}, kButton, "<< Rewind", kRewindColor, {});
+    // covers them; in a holder of their own, so that they can step aside for the explosives panel
+    // without their own active state being touched.
+    eng::SceneObject buttons = e.CreateObject(kRewindHolder, ui::UnderPanels(scene.canvas));
+    buttons.AddComponent<eng::RectTransform>()->Stretch();
+    eng::SceneObject rewindButton =
+        hud::Button(e, "Rewind", buttons, {0, 1}, {16, -378}, kButton, "<< Rewind", kRewindColor, {});
     rewind->rewindButton = rewindButton.GetComponent<eng::Button>();
-    eng::SceneObject replayButton =
-        hud::Button(e, "Replay", ui::UnderPanels(scene.canvas), {0, 1}, {16 + kButton.x + 8, -378}, kButton,
-                    "Replay", kReplayColor, [replay] {
-                        if (!replay) return;
-                        if (replay->replaying())
-                            replay->EndReplay();
-                        else
-                            replay->BeginReplay();
-                    });
+    eng::SceneObject replayButton = hud::Button(e, "Replay", buttons, {0, 1}, {16 + kButton.x + 8, -378},
+                                                kButton, "Replay", kReplayColor, [replay] {
+                                                    if (!replay) return;
+                                                    if (replay->replaying())
+                                                        replay->EndReplay();
+                                                    else
+                                                        replay->BeginReplay();
+                                                });
     replay->replayButton = replayButton.GetComponent<eng::Button>();
 }
 
@@ -87,6 +91,13 @@ void BuildTimeControl(eng::Engine& e, GameSceneContext& scene) {
     if (eng::SceneObject stats = FindNamed(e, "StatsButton"))
         rewind->statsButton = stats.GetComponent<game::StatsButton>();
     replay->keyOwner = FindNamed(e, "ExplosiveTools");
+    // The explosives panel opens over the place of Rewind and Replay: they step aside while it shows.
+    if (eng::SceneObject panel = FindNamed(e, "ExplosivesPanel")) {
+        auto aside = e.CreateObject("RewindButtonsFollower").AddComponent<game::ShowWith>();
+        aside->source = panel;
+        aside->target = FindNamed(e, kRewindHolder);
+        aside->inverted = true;
+    }
 
     // During a replay a full-screen layer over everything keeps the pointer off the scene and the
     // panels; a click on it ends the replay early. Its banner says what runs.

@@ -59,6 +59,11 @@ TEST(Shop, BuyingDeductsTheMoneyFlagsThePropAndSelectsIt) {
         EXPECT_FALSE(bus->isPossesion());
         EXPECT_TRUE(bus->beforeImage.activeSelf());
         EXPECT_EQ(bus->priceText.GetComponent<eng::Text>()->text, "$1000");
+        // Limited props say how many may stand at once; unlimited ones carry no label.
+        EXPECT_EQ(
+            run.engine->Find("Bus (1)").FindChild("LimitTag").GetChild(0).GetComponent<eng::Text>()->text,
+            "LIMIT : 3");
+        EXPECT_FALSE(run.engine->Find("Sheep (0)").FindChild("LimitTag"));
         run.Click("Bus (1)");
         auto dialog = run.engine->Find("BuySelect").GetComponent<game::BuySelect>();
         ASSERT_TRUE(dialog) << "the dialog is open";

@@ -180,9 +180,13 @@ TEST(ExplosiveBalls, AScorchLiesOnTheGroundUnderTheBlastAndNotInMidAir) {
 TEST(ExplosiveTools, ThePanelWakesTheToolsAndStopsPlacementUntilAModeIsChosen) {
     GameRun run;
     run.Frames(2);
+    EXPECT_TRUE(run.AnyNamed("Rewind").activeInHierarchy());
     run.Click("OpenExplosives");
     auto& c = run.controller();
     EXPECT_EQ(c.modeName, game::createCube::ModeName::NoCreate);
+    run.Frames(1);
+    EXPECT_FALSE(run.AnyNamed("Rewind").activeInHierarchy()) << "steps aside for the panel over it";
+    EXPECT_FALSE(run.AnyNamed("Replay").activeInHierarchy());
     eng::SceneObject tools = run.AnyNamed("ExplosiveTools");
     EXPECT_TRUE(tools.activeInHierarchy());
     auto ui = tools.GetComponent<game::UIController>();
