@@ -8,6 +8,9 @@ namespace content {
 
 namespace {
 
+// Prices stay below the 3,000 a new player holds and nothing adds money, so every prop can be
+// bought, though not all of them: the purse is a choice (the tank alone takes nearly all of it).
+
 // First panel. 0-31 stand in rows facing each other, 48 and 49 are thrown, 53 cycles through the
 // gems, 54 and above keep their own rotation; the multi-piece props carry the piece counts of the
 // placement controller's count table.
@@ -62,14 +65,14 @@ const std::vector<PropEntry> kFirst = {
     {47, "Domino Snake", "Snake", 500},
     {48, "Bowling Ball", "Bowling"},
     {49, "Beach Ball", "Beach Ball"},
-    {50, "Block Tower", "Tower", 3000},
-    {51, "Castle", "Castle", 5000},
+    {50, "Block Tower", "Tower", 2000},
+    {51, "Castle", "Castle", 2800},
     {52, "Staircase", "Stairs", 1200},
     {53, "Gem Ruby", "Gem", 800},
     {54, "Present", "Present"},
     {55, "SmartPhone", "Phone"},
     {56, "TargetRay", "Target", 1200},
-    {57, "DemolitionTower", "Demolition", 4000},
+    {57, "DemolitionTower", "Demolition", 2500},
     {58, "Mailbox", "Mailbox"},
     {59, "Park Bench", "Bench"},
     {60, "Fire Hydrant", "Hydrant"},
@@ -106,16 +109,16 @@ const std::vector<PropEntry> kSecond = {
     {15, "Locomotive", "Locomotive", 2500, 0, 3},
     {16, "Tractor", "Tractor", 0, 0, 5},
     {17, "Bulldozer", "Bulldozer", 2000, 0, 3},
-    {18, "Race Car", "Race Car", 3000, 0, 5},
+    {18, "Race Car", "Race Car", 2900, 0, 5},
     {19, "Jeep", "Jeep", 0, 0, 10},
     {20, "Motorbike", "Motorbike", 0, 0, 10},
     {21, "Bicycle", "Bicycle"},
     {22, "Scooter", "Scooter"},
     {23, "Sailboat", "Sailboat"},
-    {24, "Helicopter", "Helicopter", 3500, 0, 3},
+    {24, "Helicopter", "Helicopter", 2600, 0, 3},
     {25, "Hot Air Balloon", "Balloon", 2000, 0, 3},
     {26, "Camper Van", "Camper", 0, 0, 5},
-    {27, "Limousine", "Limo", 4000, 0, 3},
+    {27, "Limousine", "Limo", 2400, 0, 3},
     {28, "Garbage Truck", "Garbage", 0, 0, 5},
     {29, "Cement Mixer", "Mixer", 0, 0, 5},
     {30, "Forklift", "Forklift", 0, 0, 5},
@@ -128,8 +131,8 @@ const std::vector<PropEntry> kSecond = {
     {37, "Golf Cart", "Golf Cart", 0, 0, 2},
     {38, "Ambulance", "Ambulance", 1500, 0, 5},
     {39, "School Bus", "School Bus", 1800, 0, 3},
-    {40, "Crane", "Crane", 4500, 0, 2},
-    {41, "Tank", "Tank", 5000, 0.7f, 1},
+    {40, "Crane", "Crane", 2700, 0, 2},
+    {41, "Tank", "Tank", 2950, 0.7f, 1},
     {42, "Tent", "Tent"},
     {43, "Well", "Well"},
     {44, "Windmill", "Windmill", 1000},
@@ -138,8 +141,8 @@ const std::vector<PropEntry> kSecond = {
     {47, "Food", "Food"},
     {48, "Leaning Book", "Book"},
     {49, "Fighter", "Fighter Jet", 2500},
-    {50, "UFO", "UFO", 4500},
-    {51, "Space Rocket", "Rocket", 3500},
+    {50, "UFO", "UFO", 2700},
+    {51, "Space Rocket", "Rocket", 2600},
     {52, "Campfire", "Campfire"},
     {53, "Tornado", "Tornado", 0, 0, 2},
 };

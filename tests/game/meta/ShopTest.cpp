@@ -83,7 +83,7 @@ TEST(Shop, BuyingDeductsTheMoneyFlagsThePropAndSelectsIt) {
         EXPECT_EQ(dialog->moneyText->text, "You have : $2000");
         EXPECT_GT(dialog->moneyText->color.r, dialog->moneyText->color.g) << "red";
         run.Click("BuyYes");
-        EXPECT_EQ(dialog->confirmText->text, "<b>Price : $3000</b>\n\n<color=red>You Have : $2000</color>");
+        EXPECT_EQ(dialog->confirmText->text, "<b>Price : $2900</b>\n\n<color=red>You Have : $2000</color>");
         EXPECT_EQ(run.engine->settings().GetInt("MONEY", -1), 2000);
         EXPECT_EQ(run.engine->settings().GetInt("Race Car (18)", 0), 0);
     }
@@ -116,8 +116,8 @@ TEST(Shop, AFlagThatIsNotOneReadsAsNotOwned) {
     EXPECT_TRUE(run.engine->Find("BuySelect")) << "it is offered for sale";
 }
 
-// Through the binary: buying a 1000 prop with 3000 leaves 2000 after a restart; a 3000 prop is refused.
-TEST(ShopRun, ABoughtPropAndTheMoneySurviveARestartAndA3000PropIsRefused) {
+// Through the binary: buying a 1000 prop with 3000 leaves 2000 after a restart; a dearer prop is refused.
+TEST(ShopRun, ABoughtPropAndTheMoneySurviveARestartAndADearerPropIsRefused) {
     auto dir = apptest::TempDir();
     gametest::MarkExplanationSeen((dir / "data").string());
     const std::string buy =
@@ -131,7 +131,7 @@ TEST(ShopRun, ABoughtPropAndTheMoneySurviveARestartAndA3000PropIsRefused) {
     std::string first = SettingsOf(apptest::ReadFile(dir / "first.json"));
     EXPECT_NE(first.find("\"MONEY\": 2000"), std::string::npos) << first;
     EXPECT_NE(first.find("\"Bus (1)\": 1"), std::string::npos);
-    EXPECT_EQ(first.find("\"Race Car (18)\": 1"), std::string::npos) << "3000 is not less than 3000";
+    EXPECT_EQ(first.find("\"Race Car (18)\": 1"), std::string::npos) << "2000 does not buy a 2900 prop";
     apptest::WriteFile(dir / "again.txt", "2 click openProps2\n24 click Bus (1)\n");
     r = apptest::RunSandbox(dir,
                             "--headless --scene game --data-dir data --frames 30 --script again.txt "
