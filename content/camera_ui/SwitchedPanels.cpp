@@ -6,6 +6,9 @@ namespace content {
 
 namespace {
 
+/// The structure panel's size: one row of controls under its title.
+constexpr eng::Vector2 kStructureStrip{640, 146};
+
 std::function<void()> Request(eng::Ref<game::UIManager> ui, std::string request) {
     return [ui, request] {
         if (ui) ui->OpenCloseUI(request);
@@ -29,8 +32,12 @@ void BuildSwitchedPanels(eng::Engine& e, GameSceneContext& scene, eng::Ref<game:
     eng::SceneObject structure2 = hud::Button(e, "OpenStructure2", stage.root, {0.5f, 0}, {0, 30}, {220, 54},
                                               "Structures", hud::kButton, Request(ui, "OpenStructure"));
 
-    hud::Panel structure = hud::MakePanel(e, "StructurePanel", canvas, {600, 380}, "Structures",
+    // A strip above the mode bar, between the pads, rather than a box in the middle: a structure is
+    // built in the middle of the arena, which the start view shows above the screen's centre, and the
+    // player steps through them with the panel open and watches each one rise.
+    hud::Panel structure = hud::MakePanel(e, "StructurePanel", canvas, kStructureStrip, "Structures",
                                           "CloseStructure", Request(ui, "CloseStructure"));
+    structure.root.GetComponent<eng::RectTransform>()->Place({0.5f, 0}, {0, 88}, kStructureStrip);
     // The structure controls are added by the stage content.
 
     hud::Panel conveyor = hud::MakePanel(e, "ConveyorPanel", canvas, {600, 380}, "Conveyor", "CloseConveyor",

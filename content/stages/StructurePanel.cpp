@@ -50,27 +50,25 @@ void BuildStructures(eng::Engine& e, GameSceneContext& scene) {
 
     eng::SceneObject panel = FindAny(e, "StructurePanel");
     if (!panel) return;
-    ui::Label(e, "StructureHint", panel, {0.5f, 1}, {0, -70}, {520, 30},
-              "Step through the structures and build one in the middle of the arena.", 18,
-              eng::TextAnchor::MiddleCenter)
-        ->color = hud::kSoftText;
-    auto number = ui::Label(e, "StructureNumber", panel, {0.5f, 0.5f}, {0, 30}, {120, 80}, "1", 52,
+    // One row under the title: < Prev, the number, Next >, the piece count, Build.
+    constexpr float kRowY = 18;
+    auto number = ui::Label(e, "StructureNumber", panel, {0.5f, 0}, {-160, kRowY}, {80, 56}, "1", 44,
                             eng::TextAnchor::MiddleCenter);
     number->bold = true;
     mgr->textStructureNo = number;
-    hud::Button(e, "StructurePrev", panel, {0.5f, 0.5f}, {-150, 30}, {120, 64}, "< Prev", hud::kButtonDark,
+    hud::Button(e, "StructurePrev", panel, {0.5f, 0}, {-250, kRowY}, {120, 56}, "< Prev", hud::kButtonDark,
                 [mgr] {
                     if (mgr) mgr->CreateBeforeStructure();
                 });
-    hud::Button(e, "StructureNext", panel, {0.5f, 0.5f}, {150, 30}, {120, 64}, "Next >", hud::kButtonDark,
+    hud::Button(e, "StructureNext", panel, {0.5f, 0}, {-60, kRowY}, {120, 56}, "Next >", hud::kButtonDark,
                 [mgr] {
                     if (mgr) mgr->CreateNextStructure();
                 });
-    hud::Button(e, "StructureBuild", panel, {0.5f, 0}, {0, 40}, {220, 60}, "Build", hud::kButton, [mgr] {
+    hud::Button(e, "StructureBuild", panel, {0.5f, 0}, {240, kRowY}, {140, 56}, "Build", hud::kButton, [mgr] {
         if (mgr) mgr->CreateCurrentStructure();
     });
-    auto count = ui::Label(e, "StructureCountLabel", panel, {0.5f, 0.5f}, {0, -36}, {300, 36}, "COUNT : -",
-                           22, eng::TextAnchor::MiddleCenter);
+    auto count = ui::Label(e, "StructureCountLabel", panel, {0.5f, 0}, {85, kRowY}, {150, 56}, "COUNT : -",
+                           20, eng::TextAnchor::MiddleCenter);
     count.gameObject().SetTag("StructureCount");
     count->color = hud::kSoftText;
 }
