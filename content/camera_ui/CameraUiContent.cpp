@@ -70,6 +70,7 @@ void BindPanelExclusion(eng::Engine& e, eng::Ref<game::UIManager> ui) {
     guard->Add(ui->structurePanel, request("CloseStructure"));
     guard->Add(ui->conveyorPanel, request("CloseConveyor"));
     guard->Add(ui->stagePanel, request("CloseStagePanel"));
+    if (eng::SceneObject saveName = FindAny(e, "SaveNamePanel")) guard->ownBackKey.push_back(saveName);
     if (auto info = e.FindObjectOfType<game::InfoManager>())
         guard->Add(info->infoPanel, [info] {
             if (info) info->CloseInfoPanel();

@@ -1,8 +1,15 @@
 #include "game/camera_ui/PanelExclusion.h"
 
+#include "engine_api/Engine.h"
+#include "engine_api/Input.h"
+
 namespace game {
 
 void PanelExclusion::LateUpdate() {
+    // Back closes what is open, unless a dialog that handles back itself had it this frame.
+    if (!backKeyOwnerOpen_ && engine().input().GetKeyUp("Escape"))
+        for (Entry& p : panels)
+            if (p.panel && p.panel.activeSelf() && p.close) p.close();
     // The newest panel wins: one that opened since the last frame closes every other open one.
     int opened = -1;
     for (size_t i = 0; i < panels.size(); ++i) {
@@ -16,6 +23,9 @@ void PanelExclusion::LateUpdate() {
             if (p.close) p.close();
         }
     for (Entry& p : panels) p.wasOpen = p.panel && p.panel.activeSelf();
+    backKeyOwnerOpen_ = false;
+    for (eng::SceneObject o : ownBackKey)
+        backKeyOwnerOpen_ = backKeyOwnerOpen_ || (o && o.activeInHierarchy());
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // other one that is open is closed through its own close action (so that closing side effects — the
 // stored camera speed, the opener buttons shown again, a sliding panel's animation — still happen).
 // Watches the panels' active state, so it holds whatever opened them (buttons, requests, start-up).
+// The back key (Escape) closes the open one the same way, as its close button would.
 
 #include <functional>
 #include <vector>
@@ -23,6 +24,9 @@ class PanelExclusion : public eng::ComponentT<PanelExclusion> {
         bool wasOpen = false;
     };
     std::vector<Entry> panels;
+    /// Panels that take the back key themselves (the free-name save dialog): while one of them was
+    /// open at the end of the last frame, the back key is theirs alone.
+    std::vector<eng::SceneObject> ownBackKey;
 
     /// Adds a panel with its close action.
     void Add(eng::SceneObject panel, std::function<void()> close) {
@@ -30,6 +34,9 @@ class PanelExclusion : public eng::ComponentT<PanelExclusion> {
     }
 
     void LateUpdate() override;
+
+  private:
+    bool backKeyOwnerOpen_ = false;
 };
 
 }  // namespace game

@@ -139,6 +139,33 @@ TEST(PanelCloseSetting, StoresTheCameraSpeedForTheNextStart) {
     EXPECT_FLOAT_EQ(game::GlobalVariables::speedValue, 5);
 }
 
+TEST(PanelBackKey, ClosesTheOpenPanelAndTheSaveNameDialogBeforeItsPanel) {
+    gametest::GameRun run(apptest::TempDir("_back").string());
+    run.Frames(2);
+    auto back = [&run] {
+        run.KeyDown("Escape");
+        run.Frames(1);
+        run.KeyUp("Escape");
+        run.Frames(1);
+    };
+    run.Click("OpenSetting");
+    ASSERT_TRUE(run.AnyNamed("SettingPanel").activeSelf());
+    ASSERT_TRUE(run.engine->ui().SetValueByName("SpeedSlider", "7"));
+    back();
+    EXPECT_FALSE(run.AnyNamed("SettingPanel").activeSelf());
+    EXPECT_FLOAT_EQ(run.engine->settings().GetFloat("SPEED", 0), 7) << "closed as its own button does";
+    EXPECT_TRUE(run.AnyNamed("OpenSetting").activeInHierarchy());
+    // The free-name dialog takes the back key first; the save panel under it goes on the next press.
+    run.Click("OpenSave");
+    run.Click("OpenSaveName");
+    ASSERT_TRUE(run.AnyNamed("SaveNamePanel").activeInHierarchy());
+    back();
+    EXPECT_FALSE(run.AnyNamed("SaveNamePanel").activeInHierarchy());
+    EXPECT_TRUE(run.AnyNamed("SavePanel").activeSelf());
+    back();
+    EXPECT_FALSE(run.AnyNamed("SavePanel").activeSelf());
+}
+
 struct FirstCase {
     const char* name;
     int stored;  // -1: nothing stored
