@@ -73,15 +73,16 @@ void BuildInfoPanel(eng::Engine& e, GameSceneContext& scene) {
     auto info = holder.AddComponent<game::InfoManager>();
     // In the sky band above the screen's centre, so that the first taps on the ground still build, and
     // below the row of show and share buttons under the top bar, so that none of them covers its title.
-    constexpr eng::Vector2 size{660, 176};
+    constexpr eng::Vector2 size{660, 196};
     hud::Panel panel = hud::MakePanel(e, "InfoPanel", scene.canvas, size, "How to play", "CloseInfo", [info] {
         if (info) info->CloseInfoPanel();
     });
     panel.root.GetComponent<eng::RectTransform>()->Place({0.5f, 1}, {0, -178}, size);
-    auto text = ui::Label(e, "InfoText", panel.root, {0.5f, 0.5f}, {0, -24}, {600, 104},
+    auto text = ui::Label(e, "InfoText", panel.root, {0.5f, 0.5f}, {0, -24}, {600, 128},
                           "Pick a shape below and click the ground to build, then knock it down.\n"
                           "Fly: WASD or the left pad.  Look: right mouse button or the right pad.\n"
                           "Up and down: Space and Ctrl, or UP and DOWN.\n"
+                          "Undo and redo: Ctrl+Z and Ctrl+Y (purchases and saves stay).\n"
                           "F11 full screen, F12 screenshot.",
                           19, eng::TextAnchor::UpperLeft);
     text->color = hud::kSoftText;

@@ -15,7 +15,7 @@ namespace {
 
 using game::createCube;
 
-constexpr eng::Color kPanel{0.08f, 0.10f, 0.14f, 0.94f};
+constexpr eng::Color kPanel{0.08f, 0.10f, 0.14f, 1};
 constexpr eng::Color kSoftText{0.78f, 0.82f, 0.90f, 1};
 
 // Element numbers of the sliders for createCube::AllFalse / ReSelectMode (0 and 1 are the camera's

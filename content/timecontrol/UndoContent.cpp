@@ -38,10 +38,12 @@ void BuildUndoControls(eng::Engine& e, GameSceneContext& scene) {
             if (history) history->Redo();
         },
         17);
-    // Right-aligned under the buttons, reaching left over the open sky; large enough to read at 800x480.
-    auto hint = ui::Label(
-        e, "UndoHint", ui::UnderPanels(scene.canvas), {1, 1}, {kRight, kTop - kButton.y - 3}, {340, 46},
-        "Ctrl+Z undo, Ctrl+Y redo\nPurchases and saves are not undone", 17, eng::TextAnchor::UpperRight);
+    // The keys, right under the two buttons and no wider than they are, so that no panel opened
+    // beside them runs over it; what undo leaves alone is told in "How to play". Large enough to read
+    // at 800x480.
+    auto hint =
+        ui::Label(e, "UndoHint", ui::UnderPanels(scene.canvas), {1, 1}, {kRight, kTop - kButton.y - 3},
+                  {2 * kButton.x + kGap, 24}, "Ctrl+Z / Ctrl+Y", 17, eng::TextAnchor::UpperCenter);
     hint->color = hud::kSoftText;
     hint->outline = {0, 0, 0, 0.55f};
 }
