@@ -2,9 +2,12 @@
 // The headless game scene for benchmarks: every engine system and the real content, the game's statics
 // reset, a fixed 1/60 s frame, the first-visit explanation already seen.
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Scenes.h"
 #include "engine/platform/EngineFactory.h"
@@ -30,6 +33,19 @@ inline std::unique_ptr<eng::Engine> MakeHeadlessGame(const std::string& dirName)
     content::RegisterScenes(*e);
     e->scenes().LoadNow(e->scenes().IndexOf("game"));
     return e;
+}
+
+/// The median wall-clock time of `frames` frames of `e`, in milliseconds.
+inline double MedianFrameMs(eng::Engine& e, int frames) {
+    std::vector<double> ms;
+    for (int i = 0; i < frames; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        e.RunFrame();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+    return ms[ms.size() / 2];
 }
 
 }  // namespace benchsupport

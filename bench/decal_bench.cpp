@@ -59,16 +59,7 @@ void BM_HundredDecals(benchmark::State& state) {
     double with = 0, without = 0, gather = 0;
     size_t triangles = 0;
     for (auto _ : state) {
-        auto time = [](eng::Engine& e) {
-            std::vector<double> ms;
-            for (int i = 0; i < kFrames; ++i) {
-                auto t0 = Clock::now();
-                e.RunFrame();
-                ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-            }
-            std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
-            return ms[ms.size() / 2];
-        };
+        auto time = [](eng::Engine& e) { return benchsupport::MedianFrameMs(e, kFrames); };
         auto none = MakeScene(0);
         without = time(*none);
         auto many = MakeScene(kDecals);

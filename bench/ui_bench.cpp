@@ -7,10 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <vector>
 
 #include "bench/HeadlessGame.h"
 #include "engine_api/Engine.h"
@@ -18,7 +15,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kFrames = 240;
 
 std::unique_ptr<eng::Engine> MakeScene(int objects) {
@@ -31,25 +27,14 @@ std::unique_ptr<eng::Engine> MakeScene(int objects) {
     return e;
 }
 
-double MedianFrameMs(eng::Engine& e) {
-    std::vector<double> ms;
-    for (int i = 0; i < kFrames; ++i) {
-        auto t0 = Clock::now();
-        e.RunFrame();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
-    return ms[ms.size() / 2];
-}
-
 void BM_InterfaceFrameAtRest(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     double base = 0, with = 0;
     for (auto _ : state) {
         auto reference = MakeScene(0);
-        base = MedianFrameMs(*reference);
+        base = benchsupport::MedianFrameMs(*reference, kFrames);
         auto scene = MakeScene(n);
-        with = MedianFrameMs(*scene);
+        with = benchsupport::MedianFrameMs(*scene, kFrames);
     }
     state.counters["frame_ms"] = with;
     state.counters["frame_without_extra_ms"] = base;
