@@ -27,17 +27,8 @@ const std::vector<SceneObject>& UiSystem::Canvases() {
     // or freed); every frame only those few are checked for being live, visible to the running scene
     // and not nested in another canvas (parents and activation change without touching the table).
     const ObjectStore& store = EngineAccess::Store(engine_);
-    if (store.componentChanges != scannedChanges_) {
-        scannedChanges_ = store.componentChanges;
-        canvasSlots_.clear();
-        for (uint32_t i = 0; i < store.components.SlotCount(); ++i) {
-            const ComponentRecord& cr = store.components[i];
-            if (cr.ptr && dynamic_cast<Canvas*>(cr.ptr.get()))
-                canvasSlots_.emplace_back(i, store.ComponentGeneration(i));
-        }
-    }
     std::vector<uint32_t> owners;
-    for (auto [index, generation] : canvasSlots_) {
+    for (auto [index, generation] : canvasSlots_.Find(store)) {
         const ComponentRecord* cr = store.components.Get({index, generation});
         if (!cr || !cr->ptr || !store.objects.IsLive(cr->object)) continue;
         const ObjectRecord& r = store.objects[cr->object];

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentTypeSlots.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/ui/GuiCommand.h"
 #include "engine/ui/PointerRouter.h"
@@ -58,10 +59,8 @@ class UiSystem final : public EngineSystem, public Ui, public Gui {
     /// Laid out afresh for queries from game code, so callbacks never see the frame layout change.
     UiLayout queryLayout_;
     std::vector<SceneObject> canvases_;
-    /// Component slots (index, generation) holding a Canvas, found at component-table change
-    /// `scannedChanges_`.
-    std::vector<std::pair<uint32_t, uint32_t>> canvasSlots_;
-    uint64_t scannedChanges_ = ~uint64_t{0};
+    /// Component slots holding a Canvas.
+    ComponentTypeSlots<Canvas> canvasSlots_;
     PointerRouter router_;
     std::vector<GuiCommand> gui_;
     TextureHandles textureHandles_;

@@ -80,26 +80,17 @@ void DecalSystem::PostLateUpdate(Engine& engine) {
     const float dt = engine.time().deltaTime();
     // The projectors are found by type once per change of the component table (a slot taken or
     // freed); on other frames only the few found are checked, not every component of the scene.
-    const ObjectStore& store = EngineAccess::Store(engine);
-    if (store.componentChanges != scannedChanges_) {
-        scannedChanges_ = store.componentChanges;
-        projectors_.clear();
-        for (uint32_t i = 0; i < store.components.SlotCount(); ++i) {
-            const ComponentRecord& cr = store.components[i];
-            if (cr.ptr && dynamic_cast<DecalProjector*>(cr.ptr.get()))
-                projectors_.push_back({i, store.ComponentGeneration(i)});
-        }
-    }
     std::vector<DecalProjector*> live;
-    ForEachActiveComponentOf<DecalProjector>(engine, projectors_, [&](DecalProjector& p) {
-        if (p.gameObject().isTemplate()) return;
-        p.age += dt;
-        if (p.lifetime > 0 && p.age >= p.lifetime) {
-            engine.Destroy(p.gameObject());
-            return;
-        }
-        live.push_back(&p);
-    });
+    ForEachActiveComponentOf<DecalProjector>(engine, projectors_.Find(EngineAccess::Store(engine)),
+                                             [&](DecalProjector& p) {
+                                                 if (p.gameObject().isTemplate()) return;
+                                                 p.age += dt;
+                                                 if (p.lifetime > 0 && p.age >= p.lifetime) {
+                                                     engine.Destroy(p.gameObject());
+                                                     return;
+                                                 }
+                                                 live.push_back(&p);
+                                             });
     // The oldest marks go first when there are too many.
     if (live.size() > static_cast<size_t>(DecalProjector::kMaxDecals)) {
         std::sort(live.begin(), live.end(),

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentTypeSlots.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/glue/DecalGeometry.h"
@@ -56,10 +57,8 @@ class DecalSystem : public EngineSystem {
 
     std::unordered_map<uint64_t, Entry> entries_;
     uint64_t frame_ = 0;
-    // Slots (index, generation) of every decal projector in the component table, in table order, as
-    // found when the table's change count was scannedChanges_.
-    std::vector<std::pair<uint32_t, uint32_t>> projectors_;
-    uint64_t scannedChanges_ = ~uint64_t{0};
+    // Slots of every decal projector in the component table, in table order.
+    ComponentTypeSlots<DecalProjector> projectors_;
 };
 
 }  // namespace eng
