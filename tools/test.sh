@@ -20,8 +20,9 @@ cmake --build build/release -j"$jobs"
 (cd build/release && ctest --output-on-failure -j"$jobs" --timeout 600)
 
 if [ "${SANDBOX_SKIP_SANITIZE:-0}" != 1 ]; then
-  # A debug build, so ENG_CHECK aborts at a fault; -O1 keeps the sanitized physics tests fast.
-  cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
+  # A debug build, so ENG_CHECK aborts at a fault; -O1 keeps the sanitized physics tests fast, and
+  # line tables only (-g1) name every frame of a sanitizer report at a fraction of full debug info's disk.
+  cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" \
     -DSANDBOX_SANITIZE=ON -DSANDBOX_WERROR=ON -DSANDBOX_BENCH=OFF "${launcher[@]}" >/dev/null
   cmake --build build/asan -j"$jobs"
   # Mesa and SDL keep allocations until exit; leaks are not what this build looks for.
