@@ -84,6 +84,11 @@ class WeaponController : public ComponentT<WeaponController> {
     SceneObject NextMuzzle();
     /// Tells a shot just spawned which turret fired it (its hits skip this turret's colliders).
     void MarkFiredBy(SceneObject shot);
+    /// True when `point` lies on or in one of this turret's colliders. A guided shot is never sent at
+    /// such a point (the player pointing at the turret itself): its hits pass through its own turret,
+    /// so it could only circle it; it flies on straight instead.
+    bool IsOwnPart(Vector3 point);
+    static constexpr float kOwnPartReach = 0.05f;
     int type_ = 0;
     bool firing_ = false;
     float cooldown_ = 0;

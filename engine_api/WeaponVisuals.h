@@ -107,7 +107,10 @@ class LightningArc : public ComponentT<LightningArc> {
     std::vector<Billboard> sprites_;
 };
 
-/// Turns its object toward a world point at a limited rate (guided shots).
+/// Turns its object toward a world point at a limited rate (guided shots), coming round to a point
+/// behind it. A shot that cannot make the turn (the point well inside its turning circle, where turning
+/// as hard as it can would only circle it) or that passes close by its point without hitting anything
+/// there has missed: it drops the point and flies on straight.
 class Homing : public ComponentT<Homing> {
   public:
     Vector3 target;
@@ -115,11 +118,17 @@ class Homing : public ComponentT<Homing> {
     /// Degrees per second, and seconds of straight flight before it starts to steer.
     float turnSpeed = 220;
     float armTime = 0.15f;
+    /// Passing its point closer than this (the point behind it) ends the homing: hasTarget turns false.
+    static constexpr float kPassDistance = 2;
+    /// A point closer to the turning circle's centre than this share of its radius cannot be reached.
+    static constexpr float kUnreachableShare = 0.9f;
     void OnEnable() override;
     void Update() override;
 
   private:
     float age_ = 0;
+    Vector3 last_;
+    float speed_ = 0;
 };
 
 }  // namespace eng

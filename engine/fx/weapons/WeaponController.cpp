@@ -6,6 +6,7 @@
 #include "engine_api/Audio.h"
 #include "engine_api/Engine.h"
 #include "engine_api/ParticleSystem.h"
+#include "engine_api/Physics.h"
 #include "engine_api/ShotPool.h"
 #include "engine_api/TurretRig.h"
 #include "engine_api/WeaponVisuals.h"
@@ -51,6 +52,13 @@ void WeaponController::MarkFiredBy(SceneObject shot) {
     if (auto mark = shot.GetComponent<PooledObject>()) mark->firedBy = gameObject();
 }
 
+bool WeaponController::IsOwnPart(Vector3 point) {
+    for (const Ref<Collider>& c : engine().physics().OverlapSphere(point, kOwnPartReach, kAllLayers, false))
+        for (SceneObject o = c ? c->gameObject() : SceneObject{}; o; o = o.parent())
+            if (o == gameObject()) return true;
+    return false;
+}
+
 SceneObject WeaponController::NextMuzzle() {
     if (muzzles.empty()) return gameObject();
     SceneObject m = muzzles[nextMuzzle_ % muzzles.size()];
@@ -69,7 +77,8 @@ void WeaponController::Shoot(const WeaponSpec& w) {
     }
     SceneObject shot = pool.Spawn(w.shot, muzzle.position(), rot, w.attach ? muzzle : SceneObject{});
     MarkFiredBy(shot);
-    if (auto homing = shot.GetComponent<Homing>(); homing && rig && rig->hasTarget()) {
+    if (auto homing = shot.GetComponent<Homing>();
+        homing && rig && rig->hasTarget() && !IsOwnPart(rig->target())) {
         homing->target = rig->target();
         homing->hasTarget = true;
     }

@@ -217,15 +217,40 @@ void LightningArc::LateUpdate() {
 void Homing::OnEnable() {
     age_ = 0;
     hasTarget = false;
+    speed_ = 0;
+    last_ = transform().position();
 }
 
 void Homing::Update() {
     float dt = engine().time().deltaTime();
+    SceneObject self = transform();
+    Vector3 at = self.position();
+    // Speed from the last frame's move: the shot's own step moves it, not this component.
+    if (age_ > 0 && dt > 0) speed_ = Vector3::Distance(at, last_) / dt;
+    last_ = at;
     age_ += dt;
     if (!hasTarget || age_ < armTime) return;
-    SceneObject self = transform();
-    Vector3 to = target - self.position();
+    Vector3 to = target - at;
+    Vector3 forward = self.forward();
+    float ahead = Vector3::Dot(to, forward);
+    if (ahead < 0 && to.SqrMagnitude() < kPassDistance * kPassDistance) {
+        hasTarget = false;  // flew by the point: nothing is there to hit any more
+        return;
+    }
     if (to.SqrMagnitude() < 1e-4f) return;
+    // The circle it flies when turning at its fastest toward the point: a point well inside it cannot
+    // be reached by turning (it would be circled for the rest of the shot's life), so the shot has
+    // missed and flies on. A point outside stays outside as it turns, until it flies straight at it.
+    float radius = turnSpeed > 0 ? speed_ / (turnSpeed * kDeg2Rad) : 0;
+    Vector3 side = to - forward * ahead;
+    float sideLength = side.Magnitude();
+    if (radius > 0 && sideLength > 1e-4f) {
+        float off = sideLength - radius, inner = kUnreachableShare * radius;
+        if (ahead * ahead + off * off < inner * inner) {
+            hasTarget = false;
+            return;
+        }
+    }
     Quaternion want = Quaternion::LookRotation(to.Normalized());
     Quaternion now = self.rotation();
     float angle = Quaternion::Angle(now, want);

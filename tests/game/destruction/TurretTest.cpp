@@ -16,11 +16,13 @@
 #include "engine_api/ShotPool.h"
 #include "engine_api/TurretRig.h"
 #include "engine_api/WeaponController.h"
+#include "engine_api/WeaponVisuals.h"
 #include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
 #include "game/destruction/EnemyRay.h"
 #include "game/destruction/TurretAim.h"
 #include "game/destruction/TurretBeam.h"
+#include "game/destruction/TurretShot.h"
 #include "game/destruction/TurretWeapons.h"
 #include "support/GameRunSupport.h"
 
@@ -312,6 +314,60 @@ TEST_F(TurretTest, ATurretsOwnShotsNeverMoveItAndARowFiringForwardStaysPut) {
     }
     for (size_t i = 0; i < row.size(); ++i)
         EXPECT_LT(Vector3::Distance(row[i].position(), placed[i]), 0.02f) << "turret " << i << " of the row";
+}
+
+TEST_F(TurretTest, SeekersComeRoundToWhatTheyCanReachAndFlyOnPastWhatTheyCannot) {
+    // Rockets fired along +z from spread-out starts, each guided to a point: a cube far to its side
+    // (reachable: it comes round and hits), a point in the air straight ahead (nothing there: it flies
+    // through and on) and a point in the air close beside its path, inside its turning circle (turning
+    // hard would only circle it: it flies on). A circling rocket would stay within 20 of its point.
+    struct Case {
+        Vector3 aim;  // relative to the start
+        bool hits;
+    };
+    const Case cases[] = {{{20, 0, 14}, true}, {{0, 3, 20}, false}, {{4, 0, 3}, false}};
+    std::vector<SceneObject> cubes, shots;
+    std::vector<Vector3> points;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Vector3 from{-60.0f + 45.0f * static_cast<float>(i), 0.5f, -20};
+        points.push_back(from + cases[i].aim);
+        cubes.push_back(cases[i].hits ? Cube(points.back().x, points.back().z) : SceneObject{});
+    }
+    run.Frames(30);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SceneObject shot = Shoot(game::kSeeker, {-60.0f + 45.0f * static_cast<float>(i), 0.5f, -20});
+        auto homing = shot.GetComponent<eng::Homing>();
+        ASSERT_TRUE(homing);
+        homing->target = points[i];
+        homing->hasTarget = true;
+        shots.push_back(shot);
+    }
+    run.Frames(150);  // 2.5 s of a 5 s life
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        if (cases[i].hits) {
+            EXPECT_GT(cubes[i].GetComponent<eng::Rigidbody>()->velocity().Magnitude(), 20) << "case " << i;
+            continue;
+        }
+        ASSERT_TRUE(shots[i].activeSelf()) << "case " << i << " hit something";
+        EXPECT_GT(Vector3::Distance(shots[i].position(), points[i]), 40) << "case " << i << " circles";
+        EXPECT_FALSE(shots[i].GetComponent<eng::Homing>()->hasTarget) << "case " << i;
+    }
+
+    // A turret pointed at its own head (the pointer over it) sends its rockets straight on, not round it.
+    SceneObject turret = e().Instantiate(content::templates::kTurret, {0, 0.05f, 30}, Quaternion::Identity());
+    run.Frames(20);
+    auto gun = turret.GetComponent<eng::WeaponController>();
+    turret.GetComponent<eng::TurretRig>()->SetTarget(turret.position() + Vector3{0, 1.45f, 0});
+    gun->SetWeaponType(game::kSeeker);
+    run.Frames(20);
+    gun->Fire();
+    run.Frames(90);
+    gun->Stop();
+    EXPECT_GE(gun->shotsFired(), 2);
+    run.Frames(60);
+    for (const auto& shot : e().FindObjectsOfType<game::TurretShot>())
+        EXPECT_GT(Vector3::Distance(shot->gameObject().position(), turret.position()), 25)
+            << "a rocket still round its own turret";
 }
 
 }  // namespace
