@@ -89,6 +89,18 @@ class WeaponController : public ComponentT<WeaponController> {
     /// so it could only circle it; it flies on straight instead.
     bool IsOwnPart(Vector3 point);
     static constexpr float kOwnPartReach = 0.05f;
+    /// True when `point` lies on or in a collider of `turret` or its children.
+    bool IsPartOf(Vector3 point, SceneObject turret);
+    /// The nearest object from `o` up its parents that carries a weapon controller (a turret), or none.
+    static SceneObject TurretOf(SceneObject o);
+    /// True when the line of fire from `muzzle` (along its forward, up to the aim point) first meets
+    /// another turret that is not the one aimed at: a turret holds its fire then, so a back row never
+    /// shoots the row in front of it in the back. Aiming at a turret itself still fires at it.
+    bool LineBlocked(SceneObject muzzle);
+    /// How far the line of fire is looked along without an aim point.
+    static constexpr float kBlockReach = 200;
+    /// The muzzle the next shot leaves from.
+    SceneObject PeekMuzzle() const;
     int type_ = 0;
     bool firing_ = false;
     float cooldown_ = 0;

@@ -53,10 +53,53 @@ void WeaponController::MarkFiredBy(SceneObject shot) {
 }
 
 bool WeaponController::IsOwnPart(Vector3 point) {
+    return IsPartOf(point, gameObject());
+}
+
+bool WeaponController::IsPartOf(Vector3 point, SceneObject turret) {
     for (const Ref<Collider>& c : engine().physics().OverlapSphere(point, kOwnPartReach, kAllLayers, false))
         for (SceneObject o = c ? c->gameObject() : SceneObject{}; o; o = o.parent())
-            if (o == gameObject()) return true;
+            if (o == turret) return true;
     return false;
+}
+
+SceneObject WeaponController::TurretOf(SceneObject o) {
+    for (; o; o = o.parent())
+        if (o.GetComponent<WeaponController>()) return o;
+    return {};
+}
+
+bool WeaponController::LineBlocked(SceneObject muzzle) {
+    if (!muzzle) return false;
+    Physics& physics = engine().physics();
+    Ray ray{muzzle.position(), muzzle.forward()};
+    bool aimed = rig && rig->hasTarget();
+    float reach = kBlockReach;
+    if (aimed) reach = std::min(reach, Vector3::Distance(ray.origin, rig->target()) + 0.5f);
+    // Whatever the line meets first decides; the turret's own parts are looked past (rarely needed:
+    // the muzzles sit outside its box).
+    auto decide = [&](const RaycastHit& h, bool& decided) {
+        SceneObject turret = TurretOf(h.gameObject());
+        decided = turret != gameObject();
+        // Another turret first, and not the one the player points at: hold the shot.
+        return decided && turret && !(aimed && IsPartOf(rig->target(), turret));
+    };
+    RaycastHit first;
+    if (!physics.Raycast(ray, first, reach, kDefaultRaycastLayers, false)) return false;
+    bool decided = false;
+    bool blocked = decide(first, decided);
+    if (decided) return blocked;
+    for (const RaycastHit& h : physics.RaycastAll(ray, reach, kDefaultRaycastLayers, false)) {
+        blocked = decide(h, decided);
+        if (decided) return blocked;
+    }
+    return false;
+}
+
+SceneObject WeaponController::PeekMuzzle() const {
+    if (muzzles.empty()) return gameObject();
+    SceneObject m = muzzles[nextMuzzle_ % muzzles.size()];
+    return m ? m : gameObject();
 }
 
 SceneObject WeaponController::NextMuzzle() {
@@ -132,6 +175,12 @@ void WeaponController::Update() {
         return;
     }
     if (w->fireInterval <= 0) {
+        // A beam, arc or flame goes off while another turret stands in its way, and comes back after.
+        SceneObject from = continuous_ && continuous_.activeSelf() ? continuous_ : PeekMuzzle();
+        if (LineBlocked(from)) {
+            EndContinuous();
+            return;
+        }
         if (continuousType_ != type_ || !continuous_ || !continuous_.activeSelf()) {
             EndContinuous();
             StartContinuous(*w);
@@ -141,6 +190,11 @@ void WeaponController::Update() {
     cooldown_ -= engine().time().deltaTime();
     // At most a few shots per frame, so a long frame does not release a burst.
     for (int n = 0; cooldown_ <= 0 && n < 4; ++n) {
+        if (LineBlocked(PeekMuzzle())) {
+            // Held while another turret is in the line of fire; the next muzzle tries next frame.
+            ++nextMuzzle_;
+            break;
+        }
         Shoot(*w);
         cooldown_ += w->fireInterval;
     }

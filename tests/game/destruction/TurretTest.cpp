@@ -370,4 +370,49 @@ TEST_F(TurretTest, SeekersComeRoundToWhatTheyCanReachAndFlyOnPastWhatTheyCannot)
             << "a rocket still round its own turret";
 }
 
+TEST_F(TurretTest, ABackRowHoldsItsFireWhileATurretInFrontIsInTheWayButFiresAtOneItIsAimedAt) {
+    // Pairs of turrets one behind the other, 3.6 apart as a player's two rows stand, far apart from the
+    // other pairs. The back turret aims over the front one at the floor far ahead (its line of fire
+    // runs through the front turret's box) or at the front turret itself.
+    struct Case {
+        int weapon;
+        bool atFront;  // aimed at the front turret's head
+    };
+    const Case cases[] = {{game::kVulcan, false}, {game::kSeeker, false},    {game::kSniper, false},
+                          {game::kHeat, false},   {game::kLightning, false}, {game::kVulcan, true}};
+    std::vector<SceneObject> front, back;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        float x = -60.0f + 22.0f * static_cast<float>(i);
+        front.push_back(e().Instantiate(content::templates::kTurret, {x, 0.05f, 30}, Quaternion::Identity()));
+        back.push_back(
+            e().Instantiate(content::templates::kTurret, {x, 0.05f, 26.4f}, Quaternion::Identity()));
+    }
+    run.Frames(30);
+    std::vector<Vector3> placed;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        placed.push_back(front[i].position());
+        Vector3 aim = cases[i].atFront ? placed[i] + Vector3{0, 1.4f, 0} : placed[i] + Vector3{0, 0, 60};
+        back[i].GetComponent<eng::TurretRig>()->SetTarget(aim);
+        back[i].GetComponent<eng::WeaponController>()->SetWeaponType(cases[i].weapon);
+    }
+    run.Frames(40);  // aimed
+    for (SceneObject t : back) t.GetComponent<eng::WeaponController>()->Fire();
+    run.Frames(120);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        std::string name = game::TurretWeaponNames()[static_cast<size_t>(cases[i].weapon)];
+        float moved = Vector3::Distance(front[i].position(), placed[i]);
+        if (cases[i].atFront)
+            EXPECT_GT(moved, 0.5f) << name << " aimed at the front turret hits it";
+        else
+            EXPECT_LT(moved, 0.02f) << name << " fired through the front turret";
+    }
+
+    // With the front turret gone the line is clear and the back turret fires.
+    auto gun = back[0].GetComponent<eng::WeaponController>();
+    int held = gun->shotsFired();
+    front[0].GetComponent<eng::WeaponController>()->RemoveTurret();
+    run.Frames(30);
+    EXPECT_GE(gun->shotsFired(), held + 3);
+}
+
 }  // namespace
