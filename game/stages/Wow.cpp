@@ -1,6 +1,7 @@
 #include "game/stages/Wow.h"
 
 #include "engine_api/Engine.h"
+#include "game/timecontrol/UndoHistory.h"
 
 namespace game {
 
@@ -93,7 +94,11 @@ void Wow::PushWowButton() {
 }
 
 void Wow::PushWowButton2() {
-    if (nuke) engine().Instantiate(nuke, {0, 0.6f, 0}, eng::Quaternion::Identity());
+    if (!nuke) return;
+    // Dropping the bomb opens an explosive step, so its later blast joins it and one undo takes back
+    // the bomb with all it threw (otherwise the undo would bring back a bomb that goes off again).
+    UndoHistory::BeginAction(engine(), UndoStepKind::Explosive, "Nuke");
+    engine().Instantiate(nuke, {0, 0.6f, 0}, eng::Quaternion::Identity());
 }
 
 void Wow::PushWowButton3() {

@@ -183,6 +183,28 @@ TEST_F(UndoTest, PlacementAndDeleteByPointerUndoAndRedoThroughButtonsAndKeys) {
     EXPECT_FALSE(ui("Redo")) << "nothing left to redo";
 }
 
+TEST_F(UndoTest, TheNukeButtonsBombAndItsBlastUndoAsOneStepAndDoNotGoOffAgain) {
+    eng::Engine& e = *run.engine;
+    Pile({-2, 0, -2}, 4, 2, 4);
+    run.Frames(240);
+    std::vector<Shown> before = Content(e);
+    run.Click("WowNuke");
+    run.Frames(240);
+    std::vector<Shown> after = Content(e);
+    ASSERT_GT(Distance(before, after), 1.0f) << "the dropped bomb went off and threw the pile";
+
+    run.Click("Undo");
+    run.Frames(1);
+    EXPECT_LE(Distance(before, Content(e)), 0.02f) << "pile back, bomb gone";
+    run.Frames(240);
+    EXPECT_LE(Distance(before, Content(e)), 0.05f) << "nothing blew up again";
+    EXPECT_EQ(history().redoCount(), 1);
+
+    run.Click("Redo");
+    run.Frames(1);
+    EXPECT_LT(Distance(after, Content(e)), INFINITY) << "the outcome is back";
+}
+
 TEST_F(UndoTest, KeepsFiftyStepsAndUndoPastTheOldestDoesNothing) {
     eng::Engine& e = *run.engine;
     game::UndoHistory& h = history();
