@@ -6,11 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
+# Both build trees take ~2 GB; say what is free, so a full disk is recognised at once.
+echo "Free disk here: $(df -h . | awk 'NR==2 {print $4}')"
 export SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy
 
 # A compiler cache when there is one (tools/setup.sh installs it): a machine that keeps its cache
-# (~/.cache/ccache) between runs recompiles only what changed.
+# (~/.cache/ccache) between runs recompiles only what changed. It is kept to 1 GB (a whole cold build
+# stores ~200 MB), so an old cache cannot fill a small disk.
 launcher=()
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-1G}
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
