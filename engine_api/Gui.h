@@ -15,6 +15,9 @@ struct GuiStyle {
     Color textColor = Color::White();
     /// Fill of a Box (Labels have none).
     Color background{0, 0, 0, 0.5f};
+    /// Labels: each line ends flush with the rectangle's right edge instead of starting at its left
+    /// (a column of figures).
+    bool alignRight = false;
 };
 
 /// Pixels per interface unit on a screen of this size: the immediate-mode pass is laid out in units that

@@ -266,7 +266,8 @@ void PaintInterface(const UiLayout& layout, const std::vector<GuiCommand>& gui, 
             p.Panel(r, c.style.background, 6 * unit, unit);
             p.Text(c.text, r, size, c.style.textColor, false, TextAnchor::MiddleCenter, true);
         } else {
-            p.Text(c.text, r, size, c.style.textColor, false, TextAnchor::UpperLeft, true, true,
+            p.Text(c.text, r, size, c.style.textColor, false,
+                   c.style.alignRight ? TextAnchor::UpperRight : TextAnchor::UpperLeft, true, true,
                    Color::Clear(), 1.0f);
         }
     }

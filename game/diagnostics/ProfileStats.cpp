@@ -70,32 +70,38 @@ void ProfileStats::Sample(int64_t usedBytes, int64_t collections) {
     }
 }
 
-std::string ProfileStats::BuildText() {
+std::vector<ProfileStats::Row> ProfileStats::BuildRows() {
     eng::MemoryStats mem = eng::ReadMemoryStats(engine());
     float dt = engine().time().unscaledDeltaTime();
-    std::string s;
-    auto line = [&s](const std::string& text) { s += text + "\n"; };
-    line(Fixed(dt > 0 ? 1.0 / dt : INFINITY, 3) + " FPS");
-    line(Pad("Used Mem", 30) + Mb(m_UsedMemSize));
-    line(Pad("Max Used Mem", 26) + Mb(m_MaxUsedMemSize));
-    line(Pad("Used Prog Heap", 30) + Mb(mem.heapReservedBytes));
-    line(Pad("Dorv Used", 26) + Mb(mem.heapUsedBytes));
-    line(Pad("Dorv Heap", 26) + Mb(mem.heapReservedBytes));
-    line(Pad("Total Alloc Mem", 30) + Mb(mem.heapUsedBytes));
-    line(Pad("System Memory", 22) + WholeMb(mem.systemBytes));
+    std::vector<Row> rows;
+    rows.push_back({"", 0, Fixed(dt > 0 ? 1.0 / dt : INFINITY, 3) + " FPS"});
+    rows.push_back({"Used Mem", 30, Mb(m_UsedMemSize)});
+    rows.push_back({"Max Used Mem", 26, Mb(m_MaxUsedMemSize)});
+    rows.push_back({"Used Prog Heap", 30, Mb(mem.heapReservedBytes)});
+    rows.push_back({"Dorv Used", 26, Mb(mem.heapUsedBytes)});
+    rows.push_back({"Dorv Heap", 26, Mb(mem.heapReservedBytes)});
+    rows.push_back({"Total Alloc Mem", 30, Mb(mem.heapUsedBytes)});
+    rows.push_back({"System Memory", 22, WholeMb(mem.systemBytes)});
     if (m_IsShowSubMemory) {
         int64_t unused = mem.residentBytes > mem.heapUsedBytes ? mem.residentBytes - mem.heapUsedBytes : 0;
-        line(Pad("Total Reserved Mem", 26) + Mb(mem.residentBytes));
-        line(Pad("Total Unused Res-Mem", 22) + Mb(unused));
-        line(Pad("Graphic Memory", 26) + WholeMb(mem.gpuBytes));
+        rows.push_back({"Total Reserved Mem", 26, Mb(mem.residentBytes)});
+        rows.push_back({"Total Unused Res-Mem", 22, Mb(unused)});
+        rows.push_back({"Graphic Memory", 26, WholeMb(mem.gpuBytes)});
     }
     if (m_IsShowGC) {
         double lastDelta = m_LastCollectDeltaTime;
-        line(Pad("Allocation rate", 30) + Mb(m_AllocRate));
-        line(Pad("Collection frequency", 26) + Fixed(m_CollectDeltaTime, 2) + " s");
-        line(Pad("Last collect delta", 30) + Fixed(lastDelta, 3) + " s (" +
-             Fixed(lastDelta != 0 ? 1.0 / lastDelta : INFINITY, 1) + " fps)");
+        rows.push_back({"Allocation rate", 30, Mb(m_AllocRate)});
+        rows.push_back({"Collection frequency", 26, Fixed(m_CollectDeltaTime, 2) + " s"});
+        rows.push_back(
+            {"Last collect delta", 30,
+             Fixed(lastDelta, 3) + " s (" + Fixed(lastDelta != 0 ? 1.0 / lastDelta : INFINITY, 1) + " fps)"});
     }
+    return rows;
+}
+
+std::string ProfileStats::BuildText() {
+    std::string s;
+    for (const Row& r : BuildRows()) s += Pad(r.label, r.width) + r.value + "\n";
     return s;
 }
 
@@ -105,20 +111,28 @@ void ProfileStats::OnGUI() {
         Sample(mem.heapUsedBytes, mem.collectionCount);
     }
     if (!m_IsShow) return;  // the app always plays here, so m_IsShowEditor has nothing to decide
-    std::string text = BuildText();
+    // The labels and the figures are drawn as two columns, each line of one beside the same line of
+    // the other; the first line (the frame rate) stands alone at the left as the block's heading.
+    std::string labels, values;
     int lines = 0;
-    for (char c : text) lines += c == '\n';
+    for (const Row& r : BuildRows()) {
+        labels += (r.label.empty() ? r.value : r.label) + "\n";
+        values += (r.label.empty() ? "" : r.value) + "\n";
+        ++lines;
+    }
     eng::GuiStyle box;
     // Dark enough that the lines read over the buttons beneath the box.
     box.background = {0, 0, 0, 0.78f};
     eng::Gui& gui = engine().gui();
-    gui.Box({5, 5, 510, static_cast<float>(BoxHeight(m_FontSizeBase, lines))}, "", box);
+    gui.Box({5, 5, kBoxWidth, static_cast<float>(BoxHeight(m_FontSizeBase, lines))}, "", box);
     eng::GuiStyle label;
     label.fontSize = 25;
     label.textColor = eng::Color::Green();
     label.background = eng::Color::Clear();
     eng::Vector2 screen = engine().input().screenSize();
-    gui.Label({10, 5, screen.x, screen.y}, text, label);
+    gui.Label({10, 5, screen.x, screen.y}, labels, label);
+    label.alignRight = true;
+    gui.Label({10, 5, kBoxWidth - 10, screen.y}, values, label);
 }
 
 }  // namespace game

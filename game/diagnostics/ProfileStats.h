@@ -1,10 +1,12 @@
 #pragma once
 // A block of green text in the top-left corner with the frame rate and this process's memory figures,
-// drawn on every interface pass. Sampled figures (used memory, its peak, the allocation rate) start
-// after the first second of real time.
+// drawn on every interface pass as two columns: the labels flush left and the figures flush right, so
+// the figures line up in the interface's proportional face at any scale. Sampled figures (used memory, its
+// peak, the allocation rate) start after the first second of real time.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine_api/Component.h"
 
@@ -16,6 +18,9 @@ class ProfileStats : public eng::ComponentT<ProfileStats> {
     static constexpr int SIZE_MB = 1048576;
     /// Line height used to size the background box.
     float m_FontSizeBase = 25.175f;
+    /// Width of the background box; the figures end as far inside its right edge as the labels start
+    /// inside its left.
+    static constexpr float kBoxWidth = 510;
 
     void Start() override;
     /// Gathers real time toward the first sample.
@@ -23,7 +28,15 @@ class ProfileStats : public eng::ComponentT<ProfileStats> {
     /// Samples (after the first second) and draws the block.
     void OnGUI() override;
 
-    /// The block's text for the current figures, one line per figure, each ending in a line break.
+    /// One line of the block: a label padded with blanks to `width` characters, then the value.
+    struct Row {
+        std::string label;
+        size_t width = 0;
+        std::string value;
+    };
+    /// The block's lines for the current figures (the first, the frame rate, has no label).
+    std::vector<Row> BuildRows();
+    /// The block's text: each row's padded label and value, each line ending in a line break.
     std::string BuildText();
     /// Height of the background box for `lines` lines of `fontSizeBase` (truncated, plus 5).
     static int BoxHeight(float fontSizeBase, int lines);

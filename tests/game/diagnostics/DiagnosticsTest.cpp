@@ -1,5 +1,5 @@
 // The statistics overlay and the frame-rate label: figures and colours, the 357-unit box, the
-// fourteen lines, sampling after the first second and an allocation rate that survives a drop.
+// fourteen lines in two columns, sampling after the first second and an allocation rate that survives a drop.
 
 #include <gtest/gtest.h>
 
@@ -67,28 +67,54 @@ class DiagnosticsEngine : public ::testing::Test {
     }
 };
 
-TEST_F(DiagnosticsEngine, OverlayDrawsFourteenGreenLinesInA357HighBox) {
+TEST_F(DiagnosticsEngine, OverlayDrawsFourteenGreenLinesInA357HighBoxWithTheFiguresInOneColumn) {
     EXPECT_EQ(ProfileStats::BoxHeight(25.175f, 14), 357);
-    e.CreateObject("Stats").AddComponent<ProfileStats>();
+    auto stats = e.CreateObject("Stats").AddComponent<ProfileStats>();
     Frames(2);
-    ASSERT_EQ(gui.calls.size(), 2u);
+    ASSERT_EQ(gui.calls.size(), 3u);
     const auto& box = gui.calls[0];
-    const auto& label = gui.calls[1];
     EXPECT_TRUE(box.box);
     EXPECT_EQ(box.r.x, 5);
     EXPECT_EQ(box.r.y, 5);
     EXPECT_EQ(box.r.width, 510);
     EXPECT_EQ(box.r.height, 357);
-    EXPECT_FALSE(label.box);
-    EXPECT_EQ(label.r.x, 10);
-    EXPECT_EQ(label.style.fontSize, 25);
-    EXPECT_EQ(label.style.textColor, eng::Color::Green());
-    int lines = 0;
-    for (char c : label.text) lines += c == '\n';
-    EXPECT_EQ(lines, 14);
-    EXPECT_EQ(label.text.rfind("60.000 FPS\n", 0), 0u);  // one sixtieth of a second per frame
-    EXPECT_NE(label.text.find("Used Mem                      "), std::string::npos);
-    EXPECT_NE(label.text.find(" MB\n"), std::string::npos);
+    // Labels flush left at x 10 and figures flush right 5 inside the box, one line of each per row, so
+    // the figures line up whatever the face's letter widths.
+    const auto& labels = gui.calls[1];
+    const auto& figures = gui.calls[2];
+    auto lines = [](const std::string& t) {
+        std::vector<std::string> out(1);
+        for (char c : t)
+            if (c == '\n')
+                out.emplace_back();
+            else
+                out.back().push_back(c);
+        out.pop_back();  // after the last line break
+        return out;
+    };
+    for (const auto* l : {&labels, &figures}) {
+        EXPECT_FALSE(l->box);
+        EXPECT_EQ(l->r.x, 10);
+        EXPECT_EQ(l->r.y, 5);
+        EXPECT_EQ(l->style.fontSize, 25);
+        EXPECT_EQ(l->style.textColor, eng::Color::Green());
+        EXPECT_EQ(lines(l->text).size(), 14u);
+    }
+    EXPECT_FALSE(labels.style.alignRight);
+    EXPECT_TRUE(figures.style.alignRight);
+    EXPECT_EQ(figures.r.x + figures.r.width, box.r.x + box.r.width - 5);
+    std::vector<std::string> names = lines(labels.text), values = lines(figures.text);
+    EXPECT_EQ(names[0], "60.000 FPS");  // one sixtieth of a second per frame: the heading, alone
+    EXPECT_EQ(values[0], "");
+    EXPECT_EQ(names[1], "Used Mem");
+    EXPECT_EQ(values[1], "0.00 MB");
+    EXPECT_EQ(names[13], "Last collect delta");
+    for (size_t i = 1; i < names.size(); ++i) EXPECT_NE(values[i], "") << names[i];
+
+    // The block's text keeps its padded form.
+    std::string text = stats->BuildText();
+    EXPECT_EQ(text.rfind("60.000 FPS\nUsed Mem                      0.00 MB\n", 0), 0u);
+    EXPECT_NE(text.find("\nSystem Memory         "), std::string::npos);
 }
 
 TEST_F(DiagnosticsEngine, SamplingStartsAfterTheFirstSecondOfRealTimeEvenWhenPaused) {
