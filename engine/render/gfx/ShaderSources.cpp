@@ -2,6 +2,10 @@
 
 namespace eng::gfx {
 
+// The lit fragment shader reads no uniforms: a software rasteriser cannot tell that a uniform is the
+// same for every pixel and fetches it anew for each, lane by lane, which costs more than the shading
+// itself. The vertex shader hands the per-draw values on as flat varyings instead, which reach every
+// pixel of a triangle ready to use.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -19,28 +23,53 @@ uniform float uShadowNormalOffset;
 uniform vec3 uCameraPos;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+uniform vec4 uColor;
+uniform vec3 uAdditive;      // material additive plus emission
+uniform vec3 uLightDir;      // towards the light, normalised
+uniform vec3 uLightColor;    // colour times intensity
+uniform vec3 uFogColor;
+// Ranges come as start and reciprocal length, worked out once per frame on the CPU.
+uniform vec2 uFog;           // start, 1 / length (0 when fog is off)
+uniform vec2 uShadowFade;    // distance where shadows start to fade out, 1 / fade length
+uniform vec2 uShadowParams;  // strength, texel size
+uniform vec2 uGloss;         // exponent, strength
+uniform float uUnlit;
 out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUv;
-out vec3 vAmbient;
-flat out vec4 vTint;
-flat out vec4 vAdd;
-#if SHADOW_TAPS > 0
-out vec3 vShadow;
-#endif
-#if MATTE
-uniform vec3 uLightDir;
-out float vDiffuse;
-#endif
 // A soft checker without shadow lookups or point lights is lit and toned per vertex: only its
 // pattern varies across a flat matte face, so each pixel just mixes the two toned colours.
 #define TONED_CHECKER (CHECKER && SHADOW_TAPS == 0 && !POINT_LIGHTS)
-#if TONED_CHECKER
-uniform vec4 uColor;
-uniform vec3 uAdditive;
-uniform vec3 uLightColor;
+#if !TONED_CHECKER
+out vec3 vAmbient;
+#endif
+#if !MATTE || POINT_LIGHTS
+out vec3 vNormal;
+flat out vec4 vLightDir;  // towards the light; w: highlight strength
+#endif
+flat out vec4 vTint;      // material colour times instance tint
+flat out vec4 vAdd;       // additives; w: 1 when unlit, or the checker's squares along a side
+flat out vec4 vCamera;    // camera position; w: highlight exponent
+flat out vec4 vFog;       // haze start, 1 / haze length, shadow fade start, 1 / fade length
+flat out vec4 vFogColor;  // w: shadow strength
+#if !TONED_CHECKER
+flat out vec4 vLight;     // light colour times intensity; w: shadow map texel size
+#endif
+#if SHADOW_TAPS > 0
+out vec3 vShadow;
+#endif
+#if MATTE && !TONED_CHECKER
+out float vDiffuse;
+#endif
+#if CHECKER
+uniform float uCheckerCells;
 uniform vec3 uCheckerLight;
 uniform vec3 uCheckerDark;
+#endif
+#if CHECKER && !TONED_CHECKER
+flat out vec3 vCheckerLight;
+flat out vec3 vCheckerDark;
+#endif
+#if TONED_CHECKER
 out vec3 vLightTone;
 out vec3 vDarkTone;
 // The fragment shader's tone curve.
@@ -57,10 +86,26 @@ void main() {
     vec3 n = c0 * (aNormal.x / dot(c0, c0)) + c1 * (aNormal.y / dot(c1, c1)) + c2 * (aNormal.z / dot(c2, c2));
     n = normalize(n);
     vWorld = world.xyz;
-    vNormal = n;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vTint = iTint;
-    vAdd = iAdd;
+    vTint = uColor * iTint;
+    vAdd = vec4(uAdditive + iAdd.rgb, uUnlit);
+    vCamera = vec4(uCameraPos, uGloss.x);
+    vFog = vec4(uFog, uShadowFade);
+    vFogColor = vec4(uFogColor, uShadowParams.x);
+#if !TONED_CHECKER
+    vLight = vec4(uLightColor, uShadowParams.y);
+#endif
+#if !MATTE || POINT_LIGHTS
+    vNormal = n;
+    vLightDir = vec4(uLightDir, uGloss.y);
+#endif
+#if CHECKER
+    vAdd.w = uCheckerCells;
+#endif
+#if CHECKER && !TONED_CHECKER
+    vCheckerLight = uCheckerLight;
+    vCheckerDark = uCheckerDark;
+#endif
     // Lighting terms that vary slowly across a surface are computed per vertex (cheap on software
     // rasterisers): hemispheric ambient with a soft sky rim, fog and the shadow fade-out.
     vec3 toCam = uCameraPos - world.xyz;
@@ -70,16 +115,21 @@ void main() {
     // which grounds stacks and makes contact visible even where the sun's shadow falls behind them.
     // Upward faces (floors, tops) keep their full ambient.
     float ao = mix(mix(0.55, 1.0, smoothstep(0.0, 1.2, world.y)), 1.0, max(n.y, 0.0));
-    vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * (1.0 + rim * rim * rim * 0.2) * ao;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * (1.0 + rim * rim * rim * 0.2) * ao;
 #if MATTE
     // Without a highlight only the sun's angle needs the normal: exact per vertex on flat faces.
-    vDiffuse = max(dot(n, uLightDir), 0.0);
+    float diffuse = max(dot(n, uLightDir), 0.0);
 #endif
 #if TONED_CHECKER
-    vec3 light = vAmbient + uLightColor * vDiffuse;
+    vec3 light = ambient + uLightColor * diffuse;
     vec3 surface = uColor.rgb * iTint.rgb, add = uAdditive + iAdd.rgb;
     vLightTone = Tone(surface * uCheckerLight * light) + add;
     vDarkTone = Tone(surface * uCheckerDark * light) + add;
+#else
+    vAmbient = ambient;
+#if MATTE
+    vDiffuse = diffuse;
+#endif
 #endif
 #if SHADOW_TAPS > 0
     vec4 sp = uLightViewProj * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
@@ -91,52 +141,50 @@ void main() {
 
 const char* const kLitFragment = R"(
 in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
+#define TONED_CHECKER (CHECKER && SHADOW_TAPS == 0 && !POINT_LIGHTS)
+#if !TONED_CHECKER
 in vec3 vAmbient;
+flat in vec4 vLight;
+#endif
+#if !MATTE || POINT_LIGHTS
+in vec3 vNormal;
+flat in vec4 vLightDir;
+#endif
 flat in vec4 vTint;
 flat in vec4 vAdd;
-#if MATTE
+flat in vec4 vCamera;
+flat in vec4 vFog;
+flat in vec4 vFogColor;
+#if MATTE && !TONED_CHECKER
 in float vDiffuse;
 #endif
 #if SHADOW_TAPS > 0
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowParams;  // strength, texel size
 #endif
-#define TONED_CHECKER (CHECKER && SHADOW_TAPS == 0 && !POINT_LIGHTS)
 #if TONED_CHECKER
 in vec3 vLightTone;
 in vec3 vDarkTone;
 #endif
-#if CHECKER
-uniform float uCheckerCells;  // squares along a side of the texture
-uniform vec3 uCheckerLight;
-uniform vec3 uCheckerDark;
-#else
+#if CHECKER && !TONED_CHECKER
+flat in vec3 vCheckerLight;
+flat in vec3 vCheckerDark;
+#endif
+#if !CHECKER
 uniform sampler2D uTexture;
 #endif
-uniform vec4 uColor;
-uniform vec3 uAdditive;      // material additive plus emission
-uniform vec3 uLightDir;      // towards the light, normalised
-uniform vec3 uLightColor;    // colour times intensity
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-// Ranges come as start and reciprocal length, worked out once per frame on the CPU: a software
-// rasteriser would otherwise redo uniform-only arithmetic for every pixel.
-uniform vec2 uFog;           // start, 1 / length (0 when fog is off)
-uniform vec2 uShadowFade;    // distance where shadows start to fade out, 1 / fade length
-uniform vec2 uGloss;         // exponent, strength
-uniform float uUnlit;
+#if POINT_LIGHTS
 uniform int uPointCount;
 uniform vec4 uPointPos[8];   // position, range
 uniform vec3 uPointColor[8]; // colour times intensity
+#endif
 layout(location = 0) out vec4 fragColor;
 
 // Distance terms are per pixel: large faces (the floor is one quad) would get them wrong per vertex.
 float Lit(float dist) {
 #if SHADOW_TAPS > 0
-    float t = uShadowParams.y;
+    float t = vLight.w;
     // The map clamps its coordinates to the edge and the reference depth to [0, 1] itself.
     vec3 c = vShadow;
 #if SHADOW_TAPS >= 4
@@ -149,8 +197,8 @@ float Lit(float dist) {
 #else
     float s = texture(uShadowMap, c);
 #endif
-    s = mix(s, 1.0, clamp((dist - uShadowFade.x) * uShadowFade.y, 0.0, 1.0));
-    return mix(1.0, s, uShadowParams.x);
+    s = mix(s, 1.0, clamp((dist - vFog.z) * vFog.w, 0.0, 1.0));
+    return mix(1.0, s, vFogColor.w);
 #else
     return 1.0;
 #endif
@@ -161,7 +209,7 @@ float Lit(float dist) {
 // edges softened over about a pixel, fading to the mean tone where the squares shrink to a pixel
 // or two, as the mipmapped image does.
 float CheckerMix(vec2 uv) {
-    vec2 p = uv * uCheckerCells;
+    vec2 p = uv * vAdd.w;
     vec2 w = fwidth(p);
     float pixel = max(max(w.x, w.y), 1e-4);  // squares per pixel
     // Triangle waves of a period of two squares, 1 and -1 at the square centres, 0 at the edges:
@@ -183,22 +231,28 @@ vec3 Tone(vec3 c) {
 void main() {
 #if TONED_CHECKER
     vec3 color = mix(vDarkTone, vLightTone, CheckerMix(vUv));
-    float dist = length(uCameraPos - vWorld);
-    float alpha = uColor.a * vTint.a;
+    float dist = length(vCamera.xyz - vWorld);
+    float alpha = vTint.a;
 #else
 #if CHECKER
-    vec4 base = uColor * vTint * vec4(mix(uCheckerDark, uCheckerLight, CheckerMix(vUv)), 1.0);
+    vec4 base = vTint * vec4(mix(vCheckerDark, vCheckerLight, CheckerMix(vUv)), 1.0);
 #else
-    vec4 base = uColor * vTint * texture(uTexture, vUv);
+    vec4 base = vTint * texture(uTexture, vUv);
 #endif
     vec3 color;
-    vec3 toCam = uCameraPos - vWorld;
+    vec3 toCam = vCamera.xyz - vWorld;
     float dist = length(toCam);
-    if (uUnlit > 0.5) {
+    vec3 lightColor = vLight.rgb;
+#if CHECKER
+    bool unlit = false;  // vAdd.w holds the squares; unlit materials never take the checker program
+#else
+    bool unlit = vAdd.w > 0.5;
+#endif
+    if (unlit) {
         color = base.rgb;
     } else {
 #if MATTE && !POINT_LIGHTS
-        color = Tone(base.rgb * (vAmbient + uLightColor * (Lit(dist) * vDiffuse)));
+        color = Tone(base.rgb * (vAmbient + lightColor * (Lit(dist) * vDiffuse)));
 #else
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
@@ -206,12 +260,12 @@ void main() {
         float lit = Lit(dist) * vDiffuse;
         float highlight = 0.0;
 #else
-        float lit = Lit(dist) * max(dot(n, uLightDir), 0.0);
-        vec3 h = normalize(uLightDir + toCam / max(dist, 1e-4));
+        float lit = Lit(dist) * max(dot(n, vLightDir.xyz), 0.0);
+        vec3 h = normalize(vLightDir.xyz + toCam / max(dist, 1e-4));
         // x^e approximated as x / (e - e x + x): the same peak and width, one division instead of the
         // log and exp of pow.
         float nh = max(dot(n, h), 0.0);
-        float highlight = nh / (uGloss.x - uGloss.x * nh + nh) * uGloss.y;
+        float highlight = nh / (vCamera.w - vCamera.w * nh + nh) * vLightDir.w;
 #endif
         vec3 points = vec3(0.0);
 #if POINT_LIGHTS
@@ -222,14 +276,14 @@ void main() {
             points += uPointColor[i] * (k * k * max(dot(n, d / max(len, 1e-4)), 0.0));
         }
 #endif
-        color = Tone(base.rgb * (vAmbient + uLightColor * lit + points) + uLightColor * (highlight * lit));
+        color = Tone(base.rgb * (vAmbient + lightColor * lit + points) + lightColor * (highlight * lit));
 #endif
     }
-    color += uAdditive + vAdd.rgb;
+    color += vAdd.rgb;
     float alpha = base.a;
 #endif
-    float fog = clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
-    color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
+    float fog = clamp((dist - vFog.x) * vFog.y, 0.0, 1.0);
+    color = mix(color, vFogColor.rgb, fog * fog * (3.0 - 2.0 * fog));
     fragColor = vec4(color, alpha);
 }
 )";
@@ -256,11 +310,18 @@ const char* const kSkyVertex = R"(
 uniform vec3 uRight;    // camera right times tan(half horizontal fov)
 uniform vec3 uUp;       // camera up times tan(half vertical fov)
 uniform vec3 uForward;
+uniform vec4 uFog;      // start, end, enabled, unused
+uniform vec3 uFogColor;
 out vec3 vDir;
+// Handed on flat so that the fragment shader reads no uniforms (see the lit shaders).
+flat out vec4 vFog;
+flat out vec3 vFogColor;
 void main() {
     // One triangle covering the screen, drawn at the far plane.
     vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
     vDir = uForward + uRight * p.x + uUp * p.y;
+    vFog = uFog;
+    vFogColor = uFogColor;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -338,15 +399,15 @@ void main() {
 
 const char* const kSkyCubeFragment = R"(
 in vec3 vDir;
+flat in vec4 vFog;
+flat in vec3 vFogColor;
 uniform samplerCube uSky;
-uniform vec4 uFog;       // start, end, enabled, unused
-uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 col = texture(uSky, vDir).rgb;
-    if (uFog.z > 0.5) {
+    if (vFog.z > 0.5) {
         float h = vDir.y * inversesqrt(dot(vDir, vDir));
-        col = mix(col, uFogColor, (1.0 - smoothstep(0.0, 0.12, h)) * 0.85);
+        col = mix(col, vFogColor, (1.0 - smoothstep(0.0, 0.12, h)) * 0.85);
     }
     fragColor = vec4(col, 1.0);
 }
