@@ -22,6 +22,7 @@
 #include "game/destruction/TankFireSystem.h"
 #include "game/destruction/TankMover.h"
 #include "game/destruction/TankReportStatics.h"
+#include "game/destruction/TankViewGuard.h"
 #include "game/destruction/TankViewHud.h"
 #include "game/destruction/TurretWeapons.h"
 
@@ -260,6 +261,8 @@ void BuildTankCanvas(eng::Engine& e, eng::Ref<game::createCube> controller) {
     canvas->SetEnabled(false);
     // The free camera's climb buttons and the mode bar have no use while the tank drives.
     canvasTank.AddComponent<game::TankViewHud>()->hideNames = {"Climb", "Descend", "ModeBar"};
+    // An undo can take the driven tank away; the view must not outlive it.
+    canvasTank.AddComponent<game::TankViewGuard>()->controller = controller;
     if (controller) controller->canvasTank = canvasTank;
 }
 

@@ -164,4 +164,23 @@ TEST(TankScript, BlowingTheTankUpLeavesTankViewAndBringsTheFreeCameraButtonsBack
     EXPECT_TRUE(inUi(view, "TankFire"));
 }
 
+TEST(TankScript, UndoingThePlacementLeavesTheTankViewAndFreesTheTankForANewOne) {
+    // Undo takes the driven tank away: the free camera comes back and a tank can be placed again.
+    std::filesystem::path dir;
+    auto r = RunWithTank(
+        "30 click Undo\n40 report undone.json\n50 click openProps2\n52 click Tank (41)\n54 click "
+        "closeProps2\n"
+        "70 down 640 460\n71 up\n",
+        90, "", "", &dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    gametest::GameReport undone;
+    undone.text = apptest::ReadFile(dir / "undone.json");
+    EXPECT_EQ(undone.CountByName("Tank(Clone)"), 0);
+    EXPECT_EQ(undone.Static("nowCameraMode"), 0) << "no tank view without a tank";
+    EXPECT_EQ(undone.Number("MainCamera", "countsByTag"), 1) << "the free camera is on again";
+    EXPECT_EQ(undone.text.find("\"name\": \"TankFire\""), std::string::npos) << "the tank controls are gone";
+    EXPECT_EQ(r.CountByName("Tank(Clone)"), 1);
+    EXPECT_EQ(r.Static("nowCameraMode"), 1) << "the tank's limit slot was freed";
+}
+
 }  // namespace
