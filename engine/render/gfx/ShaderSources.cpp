@@ -418,11 +418,21 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
+uniform float uShape;      // 0 = solid, 1 = soft disc, 2 = scorch mark
+uniform vec4 uSoft;        // enabled, near clip, far clip, fade distance (world units)
+uniform vec2 uInvViewport;
 out vec2 vUv;
 out vec4 vColor;
+// Handed on flat so that the fragment shader reads no uniforms (see the lit shaders).
+flat out float vShape;
+flat out vec4 vSoft;
+flat out vec2 vInvViewport;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vShape = uShape;
+    vSoft = uSoft;
+    vInvViewport = uInvViewport;
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -430,13 +440,13 @@ void main() {
 const char* const kSpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform float uShape;   // 0 = solid, 1 = soft disc, 2 = scorch mark
+flat in float vShape;
+flat in vec4 vSoft;
+flat in vec2 vInvViewport;
 uniform sampler2D uDepth;  // copy of the scene depth
-uniform vec4 uSoft;        // enabled, near clip, far clip, fade distance (world units)
-uniform vec2 uInvViewport;
 layout(location = 0) out vec4 fragColor;
 float EyeDepth(float d) {
-    float n = uSoft.y, f = uSoft.z;
+    float n = vSoft.y, f = vSoft.z;
     return 2.0 * n * f / (f + n - (d * 2.0 - 1.0) * (f - n));
 }
 float Hash2(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
@@ -448,10 +458,10 @@ float Noise(vec2 p) {
 }
 void main() {
     float a = 1.0;
-    if (uShape > 0.5) {
+    if (vShape > 0.5) {
         vec2 q = vUv * 2.0 - 1.0;
         float r = length(q);
-        if (uShape > 1.5) {
+        if (vShape > 1.5) {
             float n = Noise(q * 3.0 + vColor.rg * 40.0) * 0.5 + Noise(q * 7.0) * 0.25;
             a = smoothstep(1.0, 0.35, r + (n - 0.35) * 0.5);
         } else {
@@ -459,11 +469,11 @@ void main() {
             a *= a;
         }
     }
-    if (uSoft.x > 0.5) {
+    if (vSoft.x > 0.5) {
         // Fade out where the sprite comes close to what lies behind it, so the floor or a wall
         // never cuts a hard line through smoke and fire.
-        float scene = EyeDepth(texture(uDepth, gl_FragCoord.xy * uInvViewport).r);
-        a *= clamp((scene - EyeDepth(gl_FragCoord.z)) / uSoft.w, 0.0, 1.0);
+        float scene = EyeDepth(texture(uDepth, gl_FragCoord.xy * vInvViewport).r);
+        a *= clamp((scene - EyeDepth(gl_FragCoord.z)) / vSoft.w, 0.0, 1.0);
     }
     fragColor = vec4(vColor.rgb, vColor.a * a);
 }
