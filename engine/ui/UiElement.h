@@ -24,6 +24,9 @@ struct UiElement {
     /// Whether an ancestor carries a RectMask; drawing and hits are then limited to `clip`.
     bool clipped = false;
     Rect clip;
+    /// It or an ancestor is animating into a state that deactivates it (a closing panel): drawn but
+    /// not hit.
+    bool leaving = false;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine_api/Animator.h"
 #include "engine_api/Component.h"
 #include "engine_api/Widgets.h"
 
@@ -22,7 +23,15 @@ struct Parts {
     Canvas* canvas = nullptr;
     Toggle* toggle = nullptr;
     bool takesPointer = false;
+    /// Easing into a state that deactivates it at the end: a panel on its way out.
+    bool leaving = false;
 };
+
+bool Leaving(const Animator& a) {
+    if (a.progress() >= 1) return false;
+    auto it = a.states.find(a.currentState());
+    return it != a.states.end() && it->second.deactivateAtEnd;
+}
 
 Parts ReadParts(SceneObject o) {
     Parts p;
@@ -45,6 +54,8 @@ Parts ReadParts(SceneObject o) {
             if (auto* tg = dynamic_cast<Toggle*>(s); tg && !p.toggle) p.toggle = tg;
         } else if (dynamic_cast<JoystickWidget*>(c)) {
             p.takesPointer = true;
+        } else if (auto* a = dynamic_cast<Animator*>(c)) {
+            p.leaving |= Leaving(*a);
         }
     }
     return p;
@@ -77,8 +88,16 @@ void UiLayout::Build(const std::vector<SceneObject>& canvases, Vector2 screen) {
         Parts parts = ReadParts(o);
         if (parts.toggle && !parts.toggle->isOn() && parts.toggle->graphic)
             offToggles.push_back(parts.toggle->graphic);
-        elements_.push_back(
-            {o, Rect{0, 0, screen.x, screen.y}, {s, s}, -1, self, parts.takesPointer, false, false, {}});
+        elements_.push_back({o,
+                             Rect{0, 0, screen.x, screen.y},
+                             {s, s},
+                             -1,
+                             self,
+                             parts.takesPointer,
+                             false,
+                             false,
+                             {},
+                             parts.leaving});
         for (int i = 0; i < o.childCount(); ++i)
             AddSubtree(o.GetChild(i), self, self, 0, 0, screen.x, screen.y, {s, s}, screen.y, offToggles);
     }
@@ -100,8 +119,12 @@ void UiLayout::Build(const std::vector<SceneObject>& canvases, Vector2 screen) {
                           Intersect(e.clip, e.rect).height <= 0))
             e.hidden = true;
     }
-    for (UiElement& e : elements_)
+    for (UiElement& e : elements_) {
         if (e.parent >= 0 && elements_[e.parent].hidden) e.hidden = true;
+        // A panel sliding out is still drawn, but presses go to what lies under it.
+        if (e.parent >= 0 && elements_[e.parent].leaving) e.leaving = true;
+        if (e.leaving) e.takesPointer = false;
+    }
 }
 
 void UiLayout::AddSubtree(SceneObject o, int parent, int canvas, float upX, float upY, float w, float h,
@@ -127,7 +150,8 @@ void UiLayout::AddSubtree(SceneObject o, int parent, int canvas, float upX, floa
     }
     int self = static_cast<int>(elements_.size());
     Rect r{minX, screenH - (minY + sh), sw, sh};
-    elements_.push_back({o, r, childScale, parent, canvas, parts.takesPointer, false, false, {}});
+    elements_.push_back(
+        {o, r, childScale, parent, canvas, parts.takesPointer, false, false, {}, parts.leaving});
     for (int i = 0; i < o.childCount(); ++i)
         AddSubtree(o.GetChild(i), self, canvas, minX, minY, sw, sh, childScale, screenH, offToggles);
 }

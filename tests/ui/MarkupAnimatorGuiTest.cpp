@@ -94,6 +94,28 @@ TEST_F(AnimatorTest, SetBoolPicksTheStateAndUnknownStatesAreIgnored) {
     EXPECT_FLOAT_EQ(anim->progress(), 1);
 }
 
+TEST_F(AnimatorTest, APanelOnItsWayOutPassesPressesToWhatIsUnderIt) {
+    int inPanel = 0, under = 0;
+    MakeButton("Under", MakeCanvas("Back", -1), {640, 360}, {600, 600})->onClick.AddListener([&] {
+        ++under;
+    });
+    MakeButton("InPanel", panel, {150, 150})->onClick.AddListener([&] { ++inPanel; });
+    Click(Screen({640, 360}));
+    EXPECT_EQ(inPanel, 1);
+
+    anim->SetBool("isOpen", false);
+    Frame();
+    ASSERT_TRUE(panel.activeSelf()) << "still sliding out";
+    Click(Screen({640, 360}));
+    EXPECT_EQ(inPanel, 1) << "a closing panel takes no press";
+    EXPECT_EQ(under, 1) << "the element under it does";
+
+    anim->SetBool("isOpen", true);
+    Click(Screen({640, 360}));
+    EXPECT_EQ(inPanel, 2) << "opened again, it takes presses";
+    EXPECT_EQ(under, 1);
+}
+
 class GuiUser : public ComponentT<GuiUser> {
   public:
     void OnGUI() override {
