@@ -8,6 +8,7 @@
 #include "engine_api/Input.h"
 #include "engine_api/WeaponController.h"
 #include "engine_api/Widgets.h"
+#include "game/core/LimitController.h"
 #include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
 
@@ -122,7 +123,15 @@ int UndoHistory::TurretCount() {
 
 void UndoHistory::Reconcile(const std::vector<eng::SceneObject>& made, int count) {
     auto controller = engine().Find("CreateCube").GetComponent<createCube>();
-    if (!controller || !controller->turretManager || count < 0) return;
+    if (!controller) return;
+    // A limited prop made again takes its slot back: its removal freed the slot.
+    for (eng::SceneObject o : made) {
+        auto limit = o ? o.GetComponent<LimitController>() : eng::Ref<LimitController>();
+        if (limit && limit->propsNum >= 0 &&
+            limit->propsNum < static_cast<int>(controller->props2Count.size()))
+            ++controller->props2Count[static_cast<size_t>(limit->propsNum)];
+    }
+    if (!controller->turretManager || count < 0) return;
     TurretManager& turrets = *controller->turretManager;
     for (eng::SceneObject o : made)
         if (o && o.GetComponent<eng::WeaponController>()) turrets.AddTurret(o);

@@ -97,7 +97,7 @@ class UndoHistory : public eng::ComponentT<UndoHistory> {
     /// The turret manager's count now (-1 without one).
     int TurretCount();
     /// Turrets made again join the turret manager (its weapon, its firing), whose count goes back to
-    /// `count`.
+    /// `count`; limited props made again take their slot in the placement controller again.
     void Reconcile(const std::vector<eng::SceneObject>& made, int count);
     void Trim();
     void SetInteractable(eng::SceneObject button, bool on);

@@ -205,6 +205,39 @@ TEST_F(UndoTest, TheNukeButtonsBombAndItsBlastUndoAsOneStepAndDoNotGoOffAgain) {
     EXPECT_LT(Distance(after, Content(e)), INFINITY) << "the outcome is back";
 }
 
+TEST_F(UndoTest, LimitedPropsBroughtBackByUndoOrRedoTakeTheirSlotAgain) {
+    // The tornado (second panel, number 53) is limited to two.
+    eng::Engine& e = *run.engine;
+    run.Frames(30);
+    game::createCube& c = run.controller();
+    auto tornadoes = [&] {
+        int n = 0;
+        for (eng::SceneObject o : e.RootObjects()) n += o.name() == "Tornado(Clone)";
+        return n;
+    };
+    c.PropsModeSelect(1, 53);
+    run.Tap({640, 480});
+    run.Frames(5);
+    ASSERT_EQ(tornadoes(), 1);
+    run.Click("Undo");
+    run.Click("Redo");
+    run.Frames(5);
+    ASSERT_EQ(tornadoes(), 1);
+    EXPECT_EQ(c.props2Count[53], 1) << "the tornado made again holds its slot";
+    // Deleted and brought back by undo, it holds its slot too.
+    c.ModeSelect(game::createCube::ModeName::Delete);
+    run.Tap({640, 480});
+    run.Frames(5);
+    ASSERT_EQ(tornadoes(), 0);
+    run.Click("Undo");
+    run.Frames(5);
+    ASSERT_EQ(tornadoes(), 1);
+    c.PropsModeSelect(1, 53);
+    for (float x : {500.0f, 780.0f, 900.0f}) run.Tap({x, 480});
+    run.Frames(5);
+    EXPECT_EQ(tornadoes(), 2) << "no more than the limit";
+}
+
 TEST_F(UndoTest, KeepsFiftyStepsAndUndoPastTheOldestDoesNothing) {
     eng::Engine& e = *run.engine;
     game::UndoHistory& h = history();
