@@ -8,7 +8,10 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Gui.h"
 #include "engine_api/Input.h"
+#include "engine_api/WeaponController.h"
 #include "game/camera_ui/StatsButton.h"
+#include "game/core/LimitController.h"
+#include "game/core/TurretManager.h"
 #include "game/core/createCube.h"
 
 namespace game {
@@ -79,7 +82,32 @@ bool RewindController::Revive(int slot) {
     kept_.erase(it);
     if (!o) return false;
     buffer_.Rebind(slot, o);
+    revived_.push_back(o);
     return true;
+}
+
+void RewindController::SettleCounts(const std::vector<eng::SceneObject>& unborn) {
+    std::vector<eng::SceneObject> revived = std::move(revived_);
+    revived_.clear();
+    auto controller = engine().Find("CreateCube").GetComponent<createCube>();
+    if (!controller) return;
+    auto wasRevived = [&](eng::SceneObject o) {
+        return std::find(revived.begin(), revived.end(), o) != revived.end();
+    };
+    // A limited prop made again holds its slot again; if it goes again as made since, its removal
+    // frees the slot once more.
+    for (eng::SceneObject o : revived) {
+        auto limit = o ? o.GetComponent<LimitController>() : eng::Ref<LimitController>();
+        if (limit && limit->propsNum >= 0 &&
+            limit->propsNum < static_cast<int>(controller->props2Count.size()))
+            ++controller->props2Count[static_cast<size_t>(limit->propsNum)];
+    }
+    TurretManager* turrets = controller->turretManager.get();
+    if (!turrets) return;
+    for (eng::SceneObject o : unborn)
+        if (o && !wasRevived(o) && o.GetComponent<eng::WeaponController>()) turrets->DeleteTurret();
+    for (eng::SceneObject o : revived)
+        if (o && !o.isDestroying() && o.GetComponent<eng::WeaponController>()) turrets->AddTurret(o);
 }
 
 void RewindController::Update() {
@@ -182,6 +210,7 @@ void RewindController::EndRewind() {
         PackedBodyState state;
     };
     std::vector<Resume> resume;
+    std::vector<eng::SceneObject> unborn;
     for (int slot : view_.touchedSlots()) {
         eng::SceneObject o = buffer_.object(slot);
         if (!o || o.isDestroying()) continue;
@@ -189,6 +218,7 @@ void RewindController::EndRewind() {
         if (sh.presence == RewindBuffer::Presence::Unborn) {
             // Made after the moment the scene goes on from.
             e.Destroy(o);
+            unborn.push_back(o);
         } else if (sh.presence == RewindBuffer::Presence::Present &&
                    sh.state.kind() != eng::BodyKind::Kinematic) {
             auto rb = o.GetComponent<eng::Rigidbody>();
@@ -223,6 +253,7 @@ void RewindController::EndRewind() {
         }
     }
     createCube::materialCounter = tally;
+    SettleCounts(unborn);
     e.time().SetTimeScale(savedTimeScale_);
     rewinding_ = false;
     ShowBadge(false);

@@ -84,6 +84,9 @@ class RewindController : public eng::ComponentT<RewindController> {
     void ReleaseFreedCopies();
     /// Makes the gone object of `slot` again from its copy, at the pose the view shows; false without one.
     bool Revive(int slot);
+    /// After a rewind: turrets and limited props made again, or gone again as made since, are counted
+    /// as their placement and deletion counted them (the turret manager's turrets, the prop slots).
+    void SettleCounts(const std::vector<eng::SceneObject>& unborn);
     struct Kept {
         int key = 0;
         ObjectState state;
@@ -96,7 +99,8 @@ class RewindController : public eng::ComponentT<RewindController> {
         OwnStash& operator=(const OwnStash&) { return *this; }
     };
     OwnStash stash_;
-    std::unordered_map<int, Kept> kept_;  // by buffer slot
+    std::unordered_map<int, Kept> kept_;     // by buffer slot
+    std::vector<eng::SceneObject> revived_;  // made again during the present rewind
     int destroyListener_ = 0;
 
     RewindBuffer buffer_{10, size_t{64} << 20};

@@ -12,6 +12,8 @@
 #include "engine_api/Engine.h"
 #include "engine_api/Graphics.h"
 #include "engine_api/Physics.h"
+#include "game/core/TurretManager.h"
+#include "game/core/createCube.h"
 #include "game/destruction/DetonationNames.h"
 #include "game/timecontrol/InstantReplay.h"
 #include "game/timecontrol/RewindController.h"
@@ -164,6 +166,46 @@ TEST(RewindRunTest, BodiesDestroyedWithinTheWindowComeBack) {
     for (eng::SceneObject b : boxes) nearest = std::min(nearest, eng::Vector3::Distance(b.position(), where));
     EXPECT_LT(nearest, 0.05f);
     EXPECT_EQ(game::createCube::materialCounter, static_cast<int>(pile.size())) << "all back, and counted";
+}
+
+TEST(RewindRunTest, TurretsAndLimitedPropsDeletedAndBroughtBackAreCountedAgain) {
+    // A turret and a tornado (limited to two) placed, deleted, then rewound to before the deletes.
+    GameRun run;
+    run.Frames(30);
+    game::createCube& c = run.controller();
+    run.Click("ModeTurret");
+    run.Tap({640, 470});
+    c.PropsModeSelect(1, 53);
+    run.Tap({420, 520});
+    run.Frames(30);
+    game::TurretManager& turrets = *c.turretManager;
+    ASSERT_EQ(turrets.turretCount, 1);
+    ASSERT_EQ(c.props2Count[53], 1);
+    run.Click("ModeDelete");
+    run.Tap({640, 470});
+    run.Tap({420, 520});
+    run.Frames(10);
+    ASSERT_EQ(run.CountNamed("Turret(Clone)") + run.CountNamed("Tornado(Clone)"), 0);
+    ASSERT_EQ(turrets.turretCount, 0);
+
+    run.KeyDown("R");
+    run.Frames(20);
+    run.KeyUp("R");
+    run.Frames(2);
+    ASSERT_EQ(run.CountNamed("Turret(Clone)"), 1);
+    ASSERT_EQ(run.CountNamed("Tornado(Clone)"), 1);
+    EXPECT_EQ(turrets.turretCount, 1);
+    EXPECT_EQ(turrets.Turrets().size(), 1u) << "the turret is the manager's again (weapon, firing)";
+    EXPECT_EQ(c.props2Count[53], 1);
+
+    // Rewound to before it was placed, the turret goes and no longer counts.
+    run.KeyDown("R");
+    run.Frames(200);
+    run.KeyUp("R");
+    run.Frames(2);
+    EXPECT_EQ(run.CountNamed("Turret(Clone)") + run.CountNamed("Tornado(Clone)"), 0);
+    EXPECT_EQ(turrets.turretCount, 0);
+    EXPECT_EQ(c.props2Count[53], 0);
 }
 
 TEST(RewindRunTest, InstantReplayOfABlastLeavesTheLiveSceneExactlyAsItWas) {
