@@ -303,6 +303,36 @@ TEST_F(LightingTest, HazeTakesTheFogColourWithDistance) {
     EXPECT_LT(std::abs(near[2] - near[0]), 30) << "near floor keeps its own grey";
 }
 
+TEST_F(LightingTest, EachMaterialKeepsItsOwnColourEmissionAndUnlitFlagInOneFrame) {
+    // Glossy and matte surfaces take different programs; each draw hands its material's values on.
+    Material plain, glowing, unlit, matteGlowing;
+    plain.color = glowing.color = matteGlowing.color = {0.5f, 0.1f, 0.1f, 1};
+    glowing.emissionColor = matteGlowing.emissionColor = {0, 0.4f, 0, 0};
+    matteGlowing.glossiness = 0;
+    unlit.color = {0.2f, 0.3f, 0.9f, 1};
+    unlit.unlit = true;
+    const MaterialId mats[4] = {renderer->CreateMaterial(plain), renderer->CreateMaterial(glowing),
+                                renderer->CreateMaterial(unlit), renderer->CreateMaterial(matteGlowing)};
+    const float xs[4] = {-4.5f, -1.5f, 1.5f, 4.5f};
+    for (int i = 0; i < 4; ++i)
+        list.instances.push_back({box, mats[i],
+                                  Matrix4x4::TRS({xs[i], 0.5f, 0}, Quaternion::Identity(), Vector3::One()),
+                                  Color::White(), Color::Clear()});
+    ImageData img = Draw();
+    const auto top = [&](int i, int channel) {  // the middle of a box's top face
+        Vector3 s = WorldToScreenPoint(list.camera, {xs[i], 1.0f, 0});
+        return static_cast<int>(
+            img.pixels[(static_cast<size_t>(s.y) * img.width + static_cast<int>(s.x)) * 4 + channel]);
+    };
+    EXPECT_NEAR(top(2, 0), 51, 2) << "unlit shows its own colour, untouched by light and tone";
+    EXPECT_NEAR(top(2, 1), 77, 2);
+    EXPECT_NEAR(top(2, 2), 230, 2);
+    EXPECT_NEAR(top(1, 1) - top(0, 1), 102, 3) << "emission adds its green";
+    EXPECT_NEAR(top(1, 0), top(0, 0), 2) << "and leaves the lit red alone";
+    EXPECT_NEAR(top(3, 1) - top(0, 1), 102, 12) << "on the matte program too";
+    EXPECT_GT(top(0, 0), top(0, 2) + 40) << "the plain box stays red";
+}
+
 TEST_F(LightingTest, ParticlesFadeWhereTheyMeetGeometry) {
     list.light.intensity = 0.1f;
     list.ambient.intensity = 0.1f;
