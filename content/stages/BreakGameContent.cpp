@@ -53,7 +53,9 @@ Vector3 StationCentre(int i) {
 void BuildGround(eng::Engine& e, SceneObject set) {
     stagekit::Kit k{e, set};
     auto grass = stagekit::Surface("CinemaMeadow", {0.52f, 0.70f, 0.38f, 1}, "Grass", 60, 0.05f);
-    SceneObject floor = stagekit::Solid(k, "Floor", PrimitiveType::Cube, grass, {0, -0.5f, 0}, {400, 1, 400});
+    SceneObject floor =
+        stagekit::Solid(k, "Floor", PrimitiveType::Cube, grass, {0, -stagekit::kGroundThickness / 2, 0},
+                        {400, stagekit::kGroundThickness, 400});
     if (auto r = floor.GetComponent<eng::MeshRenderer>()) r->castShadows = false;
     BuildFarGround(e, 6.7f, set, grass);
     stagekit::CleanupVolume(k, {0, -60, 0}, {4000, 40, 4000});

@@ -29,7 +29,7 @@ std::string Num(const char* base, int i) {
 
 /// A ground slab whose top face lies at `top`, `w` by `d` large, centred at (x, z).
 eng::SceneObject Ground(Kit& k, const char* name, eng::MaterialRef m, float x, float z, float w, float d,
-                        float top = 0, float thickness = 1) {
+                        float top = 0, float thickness = stagekit::kGroundThickness) {
     eng::SceneObject g =
         Solid(k, name, PrimitiveType::Cube, std::move(m), {x, top - thickness / 2, z}, {w, thickness, d});
     if (auto r = g.GetComponent<eng::MeshRenderer>()) r->castShadows = false;
@@ -343,7 +343,7 @@ void BuildSpacePlatform(Kit& k) {
     moon->unlit = true;
 
     // The deck: a wide slab with a thick hull under it, and six outriggers.
-    Ground(k, "Floor", deck, 0, 0, 120, 120, 0, 1.5f);
+    Ground(k, "Floor", deck, 0, 0, 120, 120);
     Solid(k, "Hull", PrimitiveType::Cylinder, hull, {0, -6, 0}, {90, 4.5f, 90});
     for (int i = 0; i < 6; ++i) {
         Vector3 at = OnRing(i, 6, 72, 30, -0.75f);

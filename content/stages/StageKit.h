@@ -16,6 +16,11 @@ struct Kit {
     eng::SceneObject root;
 };
 
+/// Depth of ground slabs under their top face. At the lowest quality's long physics step, under the
+/// strong gravity the game starts with, a body moves more than a metre per step; a thin slab lets it
+/// end a step inside the slab's lower half and be pushed out below. A deep slab pushes it back up.
+inline constexpr float kGroundThickness = 10;
+
 /// A drawn part under the kit's root with the built-in mesh, `material`, a local pose and scale.
 /// With `collide` it gets the primitive's collider; solid static parts are tagged `tag` ("Floor"
 /// by default, so building and clearing treat them as ground).

@@ -90,6 +90,28 @@ TEST(StageManagerUnit, EveryStageBuildsWithAFloorAndAStageNumberPastTheListBuild
     }
 }
 
+TEST(StageManagerUnit, EveryStagesGroundHoldsA5x5AtTheLongestStepUnderTheStartingGravity) {
+    // The title starts the game with gravity -100; the lowest quality steps physics every 0.12 s, so a
+    // falling cube moves more than a metre per step. No piece may end up through the ground.
+    gametest::GameRun run;
+    run.Frames(2);
+    for (int stage = 0; stage < 7; ++stage) {
+        run.engine->FindObjectOfType<game::StageManager>()->LoadStage(stage);
+        run.Frames(2);
+        run.controller().SetFuckinUltraLowQuality();
+        run.engine->physics().SetGravity({0, -100, 0});
+        // Well inside the ground, so that no piece rolls over an edge, and clear of the stage's props.
+        eng::SceneObject floor =
+            run.engine->FindObjectOfType<game::StageManager>()->builtStage().FindChild("Floor");
+        ASSERT_TRUE(floor) << stage;
+        eng::Vector3 top = floor.position() + eng::Vector3{0, floor.lossyScale().y / 2 + 0.51f, -15};
+        run.engine->Instantiate(run.controller().cube5Pref, top, eng::Quaternion::Identity());
+        game::createCube::materialCounter = 91;
+        run.Frames(300);
+        EXPECT_EQ(game::createCube::materialCounter, 91) << "stage " << stage << ": pieces fell through";
+    }
+}
+
 TEST(StageManagerUnit, NoStagesLooseSceneryStartsSunkIntoTheGroundOrAnotherPiece) {
     // A piece built overlapping the floor or a kerb is pushed out upwards at the start: it seems to
     // jump out of the ground (the giant round toy blocks used to rise to twice their height).
