@@ -312,25 +312,31 @@ uniform vec3 uUp;       // camera up times tan(half vertical fov)
 uniform vec3 uForward;
 uniform vec4 uFog;      // start, end, enabled, unused
 uniform vec3 uFogColor;
+uniform vec3 uSunDir;   // towards the sun (day) or the moon (night)
+uniform float uNight;
+uniform float uTime;
 out vec3 vDir;
-// Handed on flat so that the fragment shader reads no uniforms (see the lit shaders).
+// Handed on flat so that the fragment shaders read no uniforms (see the lit shaders).
 flat out vec4 vFog;
 flat out vec3 vFogColor;
+flat out vec4 vSun;     // direction; w: 1 at night
+flat out float vTime;
 void main() {
     // One triangle covering the screen, drawn at the far plane.
     vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
     vDir = uForward + uRight * p.x + uUp * p.y;
     vFog = uFog;
     vFogColor = uFogColor;
+    vSun = vec4(uSunDir, uNight);
+    vTime = uTime;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 in vec3 vDir;
-uniform vec3 uSunDir;    // towards the sun (day) or the moon (night)
-uniform float uNight;
-uniform float uTime;
+flat in vec4 vSun;
+flat in float vTime;
 layout(location = 0) out vec4 fragColor;
 
 float Hash2(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
@@ -354,10 +360,10 @@ vec3 DaySky(vec3 d) {
     vec3 horizon = vec3(0.72, 0.84, 0.96);
     vec3 below = vec3(0.56, 0.60, 0.66);
     vec3 col = h >= 0.0 ? mix(horizon, zenith, pow(h, 0.55)) : mix(horizon, below, clamp(-h * 6.0, 0.0, 1.0));
-    float s = max(dot(d, uSunDir), 0.0);
+    float s = max(dot(d, vSun.xyz), 0.0);
     col += vec3(1.0, 0.85, 0.6) * (pow(s, 48.0) * 0.35 + pow(s, 6.0) * 0.12);
     if (h > 0.0) {
-        vec2 uv = d.xz / (h + 0.15) * 1.6 + vec2(uTime * 0.01, uTime * 0.004);
+        vec2 uv = d.xz / (h + 0.15) * 1.6 + vec2(vTime * 0.01, vTime * 0.004);
         float c = Clouds(uv);
         float cover = smoothstep(0.48, 0.78, c) * smoothstep(0.0, 0.22, h);
         vec3 cloud = mix(vec3(0.80, 0.84, 0.90), vec3(1.0), smoothstep(0.5, 0.9, c)) + vec3(0.25, 0.2, 0.1) * pow(s, 8.0);
@@ -380,12 +386,12 @@ vec3 NightSky(vec3 d) {
         float r = Hash3(cell);
         vec3 f = fract(p) - 0.5 - (vec3(Hash3(cell + 1.3), Hash3(cell + 2.7), Hash3(cell + 5.1)) - 0.5) * 0.5;
         float star = step(0.965, r) * smoothstep(0.3, 0.0, length(f));
-        float twinkle = 0.7 + 0.3 * sin(uTime * 3.0 + r * 60.0);
+        float twinkle = 0.7 + 0.3 * sin(vTime * 3.0 + r * 60.0);
         col += vec3(0.9, 0.92, 1.0) * star * twinkle * smoothstep(0.0, 0.15, h) * (0.5 + 4.0 * (r - 0.965) * 14.0);
     }
-    float s = max(dot(d, uSunDir), 0.0);
+    float s = max(dot(d, vSun.xyz), 0.0);
     float disc = smoothstep(0.9985, 0.9990, s);
-    float craters = Noise((d.xy - uSunDir.xy) * 400.0) * 0.25;
+    float craters = Noise((d.xy - vSun.xy) * 400.0) * 0.25;
     col += vec3(0.35, 0.4, 0.55) * pow(s, 300.0) * 0.6 + vec3(0.2, 0.25, 0.4) * pow(s, 12.0) * 0.15;
     col = mix(col, vec3(0.92, 0.92, 0.86) * (1.0 - craters), disc);
     return col;
@@ -393,7 +399,7 @@ vec3 NightSky(vec3 d) {
 
 void main() {
     vec3 d = normalize(vDir);
-    fragColor = vec4(uNight > 0.5 ? NightSky(d) : DaySky(d), 1.0);
+    fragColor = vec4(vSun.w > 0.5 ? NightSky(d) : DaySky(d), 1.0);
 }
 )";
 
