@@ -20,7 +20,11 @@ constexpr eng::Color kPanelColor{0.12f, 0.14f, 0.2f, 1};
 // 16:9, with the slot column and the side button centred as a group (300 + 30 + 220 units).
 constexpr eng::Vector2 kPanelSize{640, 560};
 constexpr float kSlotX = -125, kSideButtonX = 165;
-// Opaque: the question must not be read through over the slot list below it.
+// The confirmation question stands in the panel's right column, beside the slot column (which ends
+// 25 units right of the centre) and below the side button, so another slot can still be chosen while
+// it is open; the latest choice is the one confirmed.
+constexpr eng::Vector2 kDialogOffset{170, -50}, kDialogSize{280, 240};
+// Opaque: the question must not be read through over the panel below it.
 constexpr eng::Color kDialogColor{0.2f, 0.24f, 0.32f, 1};
 constexpr eng::Color kSlotColor{0.3f, 0.62f, 0.95f, 1};
 constexpr eng::Color kCloseColor{0.55f, 0.55f, 0.6f, 1};
@@ -38,19 +42,20 @@ struct Dialog {
 Dialog MakeDialog(eng::Engine& e, eng::SceneObject parent, const std::string& prefix,
                   const std::string& confirmName, std::function<void()> onConfirm) {
     Dialog d;
-    d.root = MakePanel(e, parent, prefix + "Confirm", {{0.5f, 0.5f}, {0, 0}, {440, 260}}, kDialogColor);
+    d.root =
+        MakePanel(e, parent, prefix + "Confirm", {{0.5f, 0.5f}, kDialogOffset, kDialogSize}, kDialogColor);
     // A light rim sets the question apart from the panel it stands on.
     if (auto back = d.root.GetComponent<eng::Image>()) {
         back->outlineWidth = 2;
         back->outlineColor = {1, 1, 1, 0.35f};
     }
-    d.question = MakeLabel(e, d.root, prefix + "ConfirmText", "", {{0.5f, 0.7f}, {0, 0}, {400, 110}}, 32)
+    d.question = MakeLabel(e, d.root, prefix + "ConfirmText", "", {{0.5f, 0.68f}, {0, 0}, {260, 110}}, 32)
                      .GetComponent<eng::Text>();
     eng::SceneObject root = d.root;
-    // Side by side about the centre with a 40-unit gap between them.
-    MakeButton(e, d.root, confirmName, "YES", {{0.5f, 0}, {-100, 28}, {160, 64}}, std::move(onConfirm));
+    // Side by side about the centre with a 20-unit gap between them.
+    MakeButton(e, d.root, confirmName, "YES", {{0.5f, 0}, {-65, 24}, {110, 64}}, std::move(onConfirm));
     MakeButton(
-        e, d.root, "Cancel" + prefix, "NO", {{0.5f, 0}, {100, 28}, {160, 64}},
+        e, d.root, "Cancel" + prefix, "NO", {{0.5f, 0}, {65, 24}, {110, 64}},
         [root] { root.SetActive(false); }, kCloseColor);
     d.root.SetActive(false);
     return d;

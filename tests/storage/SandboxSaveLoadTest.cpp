@@ -104,4 +104,45 @@ TEST(SandboxSaveLoad, AnEmptySlotReloadsTheSceneAndWritesNothing) {
     fs::remove_all(dir);
 }
 
+// The confirmation dialog stands beside the slot list, not over it: a player who picked one slot
+// and then another confirms the second one, on both panels.
+TEST(SandboxSaveLoad, ASecondSlotChosenWhileTheQuestionIsOpenIsTheOneConfirmed) {
+    fs::path dir = testsupport::TempDir("e2e");
+    std::ofstream(dir / "save.txt") << "5 click openProps3\n20 click Craft (1)\n25 click closeProps3\n"
+                                       "40 down 640 470\n41 up\n"
+                                       "50 click OpenSave\n55 click SaveSlot1\n60 click SaveSlot2\n"
+                                       "65 click ConfirmSave\n";
+    ASSERT_EQ(RunSandbox(dir,
+                         "--headless --scene game --data-dir data --frames 75 --script save.txt "
+                         "--report saved.json"),
+              0)
+        << ReadAll(dir / "stderr.txt");
+    const std::string saved = ReadAll(dir / "saved.json");
+    ASSERT_EQ(IntAfter(saved, "materialCounter"), 1) << "one building block stands in the saved scene";
+    EXPECT_EQ(IntAfter(saved, "Slot2"), 1);
+    EXPECT_EQ(IntAfter(saved, "Slot1"), -1) << "the first slot was never confirmed";
+    EXPECT_TRUE(fs::exists(dir / "data" / "Slot2" / "level_storage.xml"));
+    EXPECT_FALSE(fs::exists(dir / "data" / "Slot1"));
+
+    // The second choice decides: the empty slot 4 reloads the scene afresh, the saved slot 2 restores
+    // its block.
+    struct LoadCase {
+        const char* first;
+        const char* second;
+        int objects;
+    };
+    for (const LoadCase& c : {LoadCase{"LoadSlot2", "LoadSlot4", 0}, LoadCase{"LoadSlot4", "LoadSlot2", 1}}) {
+        std::ofstream(dir / "load.txt") << "5 click OpenLoad\n10 click " << c.first << "\n15 click "
+                                        << c.second << "\n20 click ConfirmLoad\n";
+        ASSERT_EQ(RunSandbox(dir,
+                             "--headless --scene game --data-dir data --frames 40 --script load.txt "
+                             "--report loaded.json"),
+                  0)
+            << ReadAll(dir / "stderr.txt");
+        EXPECT_EQ(IntAfter(ReadAll(dir / "loaded.json"), "materialCounter"), c.objects)
+            << "confirmed after choosing " << c.first << " then " << c.second;
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
