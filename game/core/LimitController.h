@@ -3,6 +3,7 @@
 // placement controller when the object goes, however it goes.
 
 #include "engine_api/Component.h"
+#include "engine_api/SceneObject.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ class LimitController : public eng::ComponentT<LimitController> {
     void Start() override;
     /// Frees one slot of propsNum (nothing when the controller is gone).
     void OnDestroy() override;
+    /// An object made again (by undo, redo or rewind) after its removal freed its slot: when it is
+    /// a limited prop, it takes the slot back in `controller`.
+    static void TakeSlotAgain(createCube& controller, eng::SceneObject o);
 };
 
 }  // namespace game

@@ -96,12 +96,7 @@ void RewindController::SettleCounts(const std::vector<eng::SceneObject>& unborn)
     };
     // A limited prop made again holds its slot again; if it goes again as made since, its removal
     // frees the slot once more.
-    for (eng::SceneObject o : revived) {
-        auto limit = o ? o.GetComponent<LimitController>() : eng::Ref<LimitController>();
-        if (limit && limit->propsNum >= 0 &&
-            limit->propsNum < static_cast<int>(controller->props2Count.size()))
-            ++controller->props2Count[static_cast<size_t>(limit->propsNum)];
-    }
+    for (eng::SceneObject o : revived) LimitController::TakeSlotAgain(*controller, o);
     TurretManager* turrets = controller->turretManager.get();
     if (!turrets) return;
     for (eng::SceneObject o : unborn)

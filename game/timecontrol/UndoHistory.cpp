@@ -125,12 +125,7 @@ void UndoHistory::Reconcile(const std::vector<eng::SceneObject>& made, int count
     auto controller = engine().Find("CreateCube").GetComponent<createCube>();
     if (!controller) return;
     // A limited prop made again takes its slot back: its removal freed the slot.
-    for (eng::SceneObject o : made) {
-        auto limit = o ? o.GetComponent<LimitController>() : eng::Ref<LimitController>();
-        if (limit && limit->propsNum >= 0 &&
-            limit->propsNum < static_cast<int>(controller->props2Count.size()))
-            ++controller->props2Count[static_cast<size_t>(limit->propsNum)];
-    }
+    for (eng::SceneObject o : made) LimitController::TakeSlotAgain(*controller, o);
     if (!controller->turretManager || count < 0) return;
     TurretManager& turrets = *controller->turretManager;
     for (eng::SceneObject o : made)
